@@ -1,0 +1,22 @@
+#include "game/Form1.h"
+#include "game/Module1.h"
+
+#include "forms/Program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // On Wayland a window can neither place itself nor stay out of the task
+    // bar; run through XWayland where there is one, unless the user chose.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Goblux"));
+
+    Module1 module1;
+    Form1 form1(module1);
+    return forms::Run(form1);
+}

@@ -1,0 +1,150 @@
+#include "Window.h"
+
+#include "MessageBox.h"
+#include "Program.h"
+#include "TaskBar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace forms {
+
+namespace {
+
+// Turns the close box into an unload of the window.
+class CloseBox : public QObject
+{
+public:
+    explicit CloseBox(std::function<void()> unload) : unload_(std::move(unload)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            Deliver(unload_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> unload_;
+};
+
+} // namespace
+
+Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+Qt::WindowFlags FixedToolWindowFlags()
+{
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+Window::~Window()
+{
+    delete widget_.data();
+    for (const QPointer<QTimer>& timer : timers_)
+        delete timer.data();
+}
+
+void Window::Show()
+{
+    if (!loaded_) {
+        Load();
+        return;
+    }
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Window::Load()
+{
+    widget_ = Build();
+    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+    closeBox_ = std::make_unique<CloseBox>([this] { Unload(); });
+    widget_->installEventFilter(closeBox_.get());
+    loaded_ = true;
+    WindowLoaded();
+    StartTimers();
+    Loaded();
+
+    // Placed before it is first mapped, so that no window manager moves it.
+    widget_->adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame(QPoint(), widget_->size());
+    frame.moveCenter(screen.center());
+    widget_->move(frame.topLeft());
+    MarkSkipTaskBar(widget_);
+    widget_->show();
+    FocusFirstControl();
+}
+
+void Window::Unload()
+{
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    for (const QPointer<QTimer>& timer : timers_) {
+        if (timer) {
+            timer->stop();
+            Retire(timer);
+        }
+    }
+    timers_.clear();
+    QWidget* widget = widget_;
+    widget_ = nullptr;
+    widget->removeEventFilter(closeBox_.get());
+    widget->hide();
+    Retire(widget);
+    Retire(closeBox_.release());
+    WindowUnloaded();
+}
+
+void Window::DeclareTimer(int intervalMs, std::function<void()> handler)
+{
+    timerDeclarations_.push_back({intervalMs, std::move(handler)});
+}
+
+void Window::StartTimers()
+{
+    for (const TimerDeclaration& declaration : timerDeclarations_) {
+        auto* timer = new QTimer;
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(declaration.intervalMs);
+        QObject::connect(timer, &QTimer::timeout, [this, handler = declaration.handler] {
+            // A message box holds every timer of the program while it is open.
+            if (!MessageBoxOpen())
+                DeliverWhileLoaded(handler);
+        });
+        timer->start();
+        timers_.emplace_back(timer);
+    }
+}
+
+void Window::DeliverWhileLoaded(const std::function<void()>& handler)
+{
+    if (loaded_)
+        Deliver(handler);
+}
+
+void Window::FocusFirstControl()
+{
+    for (QWidget* candidate = widget_->nextInFocusChain(); candidate && candidate != widget_;
+         candidate = candidate->nextInFocusChain()) {
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() &&
+            candidate->isVisibleTo(widget_)) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace forms
