@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace forms {
 
@@ -49,9 +50,14 @@ Qt::WindowFlags FixedToolWindowFlags()
 
 Window::~Window()
 {
-    delete widget_.data();
+    // Only at the end of the program (or of a test): nothing runs any more.
+    if (loaded_) {
+        loaded_ = false;
+        WindowUnloaded();
+    }
     for (const QPointer<QTimer>& timer : timers_)
         delete timer.data();
+    delete widget_.data();
 }
 
 void Window::Show()
@@ -77,9 +83,13 @@ void Window::Load()
     Loaded();
 
     // Placed before it is first mapped, so that no window manager moves it.
+    // The frame is centred as far as the platform knows it by then (an X11
+    // window manager tells its decoration only once the window is mapped).
     widget_->adjustSize();
+    widget_->winId();
+    const QMargins margins = widget_->windowHandle()->frameMargins();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect frame(QPoint(), widget_->size());
+    QRect frame(QPoint(), widget_->size().grownBy(margins));
     frame.moveCenter(screen.center());
     widget_->move(frame.topLeft());
     MarkSkipTaskBar(widget_);

@@ -1,0 +1,249 @@
+#include "support/GameFixture.h"
+#include "support/MessageBoxWatcher.h"
+
+#include "forms/KeyRecord.h"
+#include "forms/Program.h"
+#include "game/Form1Layout.h"
+
+#include <QtTest>
+
+namespace {
+
+using Path = QList<QPoint>; // cells visited, as (left, top)
+
+// The dots by their cells, as the maze shows them.
+const QMap<QString, QPoint>& DotCells()
+{
+    static const QMap<QString, QPoint> cells = {
+        {"Image4", {670, 50}},    {"Image3", {1290, 50}},   {"Image5", {1910, 50}},
+        {"Image7", {2530, 50}},   {"Image6", {50, 670}},    {"Image8", {50, 1290}},
+        {"Image9", {50, 1910}},   {"Image10", {50, 2530}},  {"Image11", {50, 3150}},
+        {"Image12", {50, 3770}},  {"Image13", {50, 4390}},  {"Image14", {50, 5010}},
+        {"Image15", {670, 5010}}, {"Image16", {1290, 5010}}, {"Image17", {1910, 5010}},
+        {"Image21", {50, 5630}},  {"Image22", {50, 6250}},  {"Image23", {670, 6250}},
+        {"Image24", {1290, 6250}}, {"Image25", {1910, 6250}},
+    };
+    return cells;
+}
+
+Path AllDotCells()
+{
+    Path path;
+    for (const QPoint& cell : DotCells())
+        path.append(cell);
+    return path;
+}
+
+QStringList HiddenDots(const Form1& form1)
+{
+    QStringList hidden;
+    for (const auto& element : form1.elements())
+        if (DotCells().contains(element->name()) && !element->isVisible())
+            hidden.append(element->name());
+    hidden.sort();
+    return hidden;
+}
+
+void Walk(GameFixture& game, const Path& path)
+{
+    for (const QPoint& cell : path) {
+        game.placePlayer(cell.y(), cell.x());
+        game.form1.DotTick();
+    }
+}
+
+} // namespace
+
+class DotsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { forms::ResetProgramEnded(); }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(forms::LoadedWindows(), 0);
+    }
+
+    void theTexts()
+    {
+        GameFixture game;
+        QCOMPARE(game.form1.Label2.caption(), QString());
+        game.form1.DotTick();
+        QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: 0"));
+        QCOMPARE(QStringLiteral("nombres de points: ").size(), 19);
+    }
+
+    void theDotTable()
+    {
+        // Every dot tested belongs to a cell of its own inside the image's cell.
+        QCOMPARE(form1::Dots.size(), std::size_t(20));
+        for (const form1::DotCell& dot : form1::Dots) {
+            const QString name = QString::fromLatin1(dot.image.data(), qsizetype(dot.image.size()));
+            QCOMPARE(QPoint(dot.left, dot.top), DotCells().value(name));
+        }
+    }
+
+    void eating_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("hidden");
+
+        QTest::newRow("the start cell holds none") << Path{{50, 50}} << 0 << QStringList();
+        QTest::newRow("eaten at the first tick on its cell")
+            << Path{{670, 50}} << 1 << QStringList{"Image4"};
+        QTest::newRow("eaten at the left side") << Path{{50, 3150}} << 1 << QStringList{"Image11"};
+        QTest::newRow("a cell revisited")
+            << Path{{670, 50}, {1290, 50}, {670, 50}, {670, 50}} << 2
+            << QStringList{"Image3", "Image4"};
+        QTest::newRow("a corridor without dots") << Path{{3770, 50}, {3770, 670}} << 0
+                                                 << QStringList();
+        QStringList all = DotCells().keys();
+        all.sort();
+        QTest::newRow("all twenty") << AllDotCells() << 20 << all;
+        QTest::newRow("all twenty, then on") << AllDotCells() + AllDotCells() + Path{{50, 50}}
+                                              << 20 << all;
+    }
+
+    void eating()
+    {
+        QFETCH(Path, path);
+        QFETCH(int, points);
+        QFETCH(QStringList, hidden);
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        Walk(game, path);
+        QCOMPARE(game.form1.Points, int16_t(points));
+        QCOMPARE(HiddenDots(game.form1), hidden);
+        QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: %1").arg(points));
+        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(game.form1.Picture1.isVisible());
+    }
+
+    void aDotCrossedWithinOnePlayerTickStays()
+    {
+        GameFixture game;
+        forms::KeyRecord::instance().press(forms::VK_DOWN);
+        forms::KeyRecord::instance().press(forms::VK_RIGHT);
+        game.form1.PlayerTick(); // through the cell of Image6 into the bracket
+        game.form1.DotTick();
+        QCOMPARE(game.form1.Points, int16_t(0));
+        QVERIFY(game.form1.Image6.isVisible());
+        game.placePlayer(670, 50);
+        game.form1.DotTick();
+        QVERIFY(!game.form1.Image6.isVisible());
+    }
+
+    void noCapture_data()
+    {
+        QTest::addColumn<QPoint>("player");
+        QTest::addColumn<QPoint>("chaser");
+        QTest::newRow("same row") << QPoint(50, 50) << QPoint(670, 50);
+        QTest::newRow("same column") << QPoint(50, 50) << QPoint(50, 670);
+        QTest::newRow("apart") << QPoint(50, 50) << QPoint(4390, 3150);
+    }
+
+    void noCapture()
+    {
+        QFETCH(QPoint, player);
+        QFETCH(QPoint, chaser);
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.placePlayer(player.y(), player.x());
+        game.placeChaser(chaser.y(), chaser.x());
+        game.form1.DotTick();
+        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(game.form1.Picture1.isVisible());
+    }
+
+    void aSwapBetweenDotTicksGoesUnseen()
+    {
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.placeChaser(670, 50);
+        game.form1.DotTick();
+        game.placePlayer(670, 50);
+        game.placeChaser(50, 50);
+        game.form1.DotTick();
+        QVERIFY(watcher.seen().isEmpty());
+    }
+
+    void capture_data()
+    {
+        QTest::addColumn<Path>("before");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("points");
+        QTest::newRow("before any dot") << Path() << QPoint(50, 50) << 0;
+        QTest::newRow("on a dot's cell") << Path() << QPoint(670, 50) << 1;
+        QTest::newRow("on the chaser's start") << Path{{50, 670}} << QPoint(4390, 3150) << 1;
+        QTest::newRow("after all twenty") << AllDotCells() << QPoint(10590, 6250) << 20;
+    }
+
+    void capture()
+    {
+        QFETCH(Path, before);
+        QFETCH(QPoint, cell);
+        QFETCH(int, points);
+
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.form1.Show();
+        Walk(game, before);
+        game.placePlayer(cell.y(), cell.x());
+        game.placeChaser(cell.y(), cell.x());
+        bool eatersHiddenWhileOpen = false;
+        watcher.whileOpen = [&] {
+            eatersHiddenWhileOpen = !game.form1.Picture1.isVisible() &&
+                                    !game.form1.Picture2.isVisible() &&
+                                    !game.form1.Picture3.isVisible() &&
+                                    !game.form1.Picture4.isVisible();
+            QTest::qWait(300); // ticks that fall due now are held
+        };
+        game.form1.DotTick();
+
+        QCOMPARE(watcher.seen().size(), 1);
+        const MessageBoxWatcher::Seen& box = watcher.seen().first();
+        const QString prompt = QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:");
+        QCOMPARE(prompt.size(), 46);
+        QCOMPARE(box.text, prompt + QString::number(points));
+        QCOMPARE(box.title, QStringLiteral("Tu t'est fait manger ^^"));
+        QCOMPARE(box.title.size(), 23);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(eatersHiddenWhileOpen);
+        QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: %1").arg(points));
+
+        QVERIFY(!game.form1.isLoaded());
+        QVERIFY(forms::ProgramEnded());
+        QVERIFY(game.form1.Picture5.isVisible());
+        QCOMPARE(game.form1.Picture5.left(), float(cell.x()));
+        QCOMPARE(game.form1.Picture5.top(), float(cell.y()));
+        const int16_t top = game.module1.PosTop;
+        QTest::qWait(300);
+        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(game.module1.PosTop, top);
+        QCOMPARE(game.form1.Picture5.left(), float(cell.x()));
+    }
+
+    void closedWhileTheBoxIsOpen()
+    {
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.form1.Show();
+        QPointer<QWidget> window = game.form1.widget();
+        game.placeChaser(50, 50);
+        watcher.whileOpen = [&] { window->close(); };
+        game.form1.DotTick();
+        QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(!game.form1.isLoaded());
+        QCOMPARE(forms::LoadedWindows(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+};
+
+QTEST_MAIN(DotsTest)
+#include "tst_dots.moc"

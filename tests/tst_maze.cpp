@@ -1,0 +1,310 @@
+#include "game/Maze.h"
+#include "game/Module1.h"
+
+#include <QtTest>
+
+#include <array>
+#include <queue>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Cell = std::pair<int, int>; // row, column
+
+int KindAt(int top, int left)
+{
+    Module1 module1;
+    module1.CellKind = -1;
+    module1.PosTop = int16_t(top);
+    module1.PosLeft = int16_t(left);
+    module1.ClassifyCell();
+    return module1.CellKind;
+}
+
+bool Open(int row, int column, maze::Side side)
+{
+    return !maze::IsWalled(maze::Kinds[row][column], side);
+}
+
+struct Step
+{
+    maze::Side side;
+    int dRow, dColumn;
+    maze::Side facing;
+};
+constexpr Step Steps[] = {{maze::Up, -1, 0, maze::Down},
+                          {maze::Down, 1, 0, maze::Up},
+                          {maze::Left, 0, -1, maze::Right},
+                          {maze::Right, 0, 1, maze::Left}};
+
+bool OnGrid(int row, int column)
+{
+    return row >= 0 && row < maze::Rows && column >= 0 && column < maze::Columns;
+}
+
+// Cells reached from the start cell by single steps across open sides.
+std::set<Cell> Corridors()
+{
+    std::set<Cell> seen{{0, 0}};
+    std::queue<Cell> next;
+    next.push({0, 0});
+    while (!next.empty()) {
+        const auto [row, column] = next.front();
+        next.pop();
+        for (const Step& step : Steps) {
+            const Cell to{row + step.dRow, column + step.dColumn};
+            if (Open(row, column, step.side) && OnGrid(to.first, to.second) && seen.insert(to).second)
+                next.push(to);
+        }
+    }
+    return seen;
+}
+
+// Cells reached when one tick may accept several keys, each judged by the cell
+// the tick began in: on each axis one step, or none.
+std::set<Cell> ReachWithSeveralKeys(bool* leftTheGrid)
+{
+    std::set<Cell> seen{{0, 0}};
+    std::queue<Cell> next;
+    next.push({0, 0});
+    while (!next.empty()) {
+        const auto [row, column] = next.front();
+        next.pop();
+        std::set<int> rows{0}, columns{0};
+        if (Open(row, column, maze::Down))
+            rows.insert(1);
+        if (Open(row, column, maze::Up))
+            rows.insert(-1);
+        if (Open(row, column, maze::Right))
+            columns.insert(1);
+        if (Open(row, column, maze::Left))
+            columns.insert(-1);
+        for (int dRow : rows)
+            for (int dColumn : columns) {
+                const Cell to{row + dRow, column + dColumn};
+                if (!OnGrid(to.first, to.second)) {
+                    *leftTheGrid = true;
+                    continue;
+                }
+                if (seen.insert(to).second)
+                    next.push(to);
+            }
+    }
+    return seen;
+}
+
+// The corridor columns of each row, as the maze is drawn.
+const std::array<std::set<int>, maze::Rows> CorridorColumnsByRow = {{
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+    {0, 6, 9, 12, 14, 15, 16, 17},
+    {0, 6, 9, 12, 14, 15, 16, 17},
+    {0, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17},
+    {0, 3, 7, 14, 15, 16, 17},
+    {0, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17},
+    {0, 6, 10, 12, 13, 14, 15, 16, 17},
+    {0, 6, 8, 10, 12, 13, 14, 15, 16, 17},
+    {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17},
+    {0, 4, 8, 10, 12, 13, 14, 15, 16, 17},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+    {},
+}};
+
+} // namespace
+
+class MazeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classifyCell_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("start cell") << 50 << 50 << 6;
+        QTest::newRow("chaser start") << 3150 << 4390 << 3;
+        QTest::newRow("dead end") << 4390 << 5010 << 12;
+        QTest::newRow("bottom right corner") << 6250 << 10590 << 11;
+        QTest::newRow("top right corner") << 50 << 10590 << 7;
+        QTest::newRow("left side opening") << 5010 << 50 << 4;
+        QTest::newRow("bottom left corner") << 6250 << 50 << 9;
+        QTest::newRow("inside the bracket") << 670 << 670 << 1;
+        QTest::newRow("inside the square") << 670 << 6250 << 0;
+    }
+
+    void classifyCell()
+    {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(int, kind);
+        QCOMPARE(KindAt(top, left), kind);
+    }
+
+    void theMargin()
+    {
+        for (int column = 0; column < maze::Columns; ++column)
+            QCOMPARE(KindAt(6870, maze::ColumnLeft(column)), 1);
+        for (int row = 0; row <= 10; ++row) {
+            QCOMPARE(KindAt(maze::RowTop(row), 11210), 0);
+            QCOMPARE(KindAt(maze::RowTop(row), 11830), 0);
+        }
+    }
+
+    void offTheGridLeavesTheKind_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::newRow("one past a top") << 51 << 50;
+        QTest::newRow("one short of a left") << 50 << 669;
+        QTest::newRow("a column's left as a top") << 7490 << 50;
+        QTest::newRow("past the last column") << 50 << 12450;
+        QTest::newRow("above the grid") << -570 << 50;
+        QTest::newRow("left of the grid") << 50 << -570;
+        QTest::newRow("below the grid") << 7490 << 7490;
+    }
+
+    void offTheGridLeavesTheKind()
+    {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        Module1 module1;
+        module1.PosTop = 50;
+        module1.PosLeft = 50;
+        module1.ClassifyCell();
+        QCOMPARE(module1.CellKind, int16_t(6));
+        module1.PosTop = int16_t(top);
+        module1.PosLeft = int16_t(left);
+        module1.ClassifyCell();
+        QCOMPARE(module1.CellKind, int16_t(6));
+    }
+
+    void everyGridPositionIsFound()
+    {
+        for (int row = 0; row < maze::Rows; ++row)
+            for (int column = 0; column < maze::Columns; ++column)
+                QCOMPARE(KindAt(maze::RowTop(row), maze::ColumnLeft(column)),
+                         int(maze::Kinds[row][column]));
+        QCOMPARE(maze::RowTop(11), 6870);
+        QCOMPARE(maze::ColumnLeft(19), 11830);
+    }
+
+    void kindCounts()
+    {
+        // How often each kind occurs in the table.
+        const std::array<int, 13> expected = {59, 76, 9, 10, 9, 9, 3, 3, 30, 3, 25, 3, 1};
+        std::array<int, 13> counted{};
+        for (const auto& row : maze::Kinds)
+            for (int kind : row)
+                ++counted[kind];
+        for (int kind = 0; kind < 13; ++kind)
+            QCOMPARE(counted[kind], expected[kind]);
+    }
+
+    void theCorridors()
+    {
+        const std::set<Cell> corridors = Corridors();
+        QCOMPARE(corridors.size(), std::size_t(132));
+        for (int row = 0; row < maze::Rows; ++row)
+            for (int column = 0; column < maze::Columns; ++column)
+                QCOMPARE(corridors.count({row, column}) == 1,
+                         CorridorColumnsByRow[row].count(column) == 1);
+    }
+
+    void passagesAreTwoWayAndClosedAtTheBorder()
+    {
+        for (const auto& [row, column] : Corridors())
+            for (const Step& step : Steps) {
+                if (!Open(row, column, step.side))
+                    continue;
+                const int toRow = row + step.dRow, toColumn = column + step.dColumn;
+                QVERIFY2(OnGrid(toRow, toColumn), "an open side on the border");
+                QVERIFY2(Open(toRow, toColumn, step.facing), "a one-way passage");
+            }
+    }
+
+    void kindsOutsideTheCorridors()
+    {
+        const std::set<Cell> corridors = Corridors();
+        int kindOneInside = 0;
+        for (int row = 0; row < maze::Rows; ++row)
+            for (int column = 0; column < maze::Columns; ++column) {
+                const int kind = maze::Kinds[row][column];
+                const bool corridor = corridors.count({row, column}) == 1;
+                if (kind >= 2)
+                    QVERIFY(corridor);
+                if (kind == 0)
+                    QVERIFY(!corridor);
+                if (kind == 1 && corridor)
+                    ++kindOneInside;
+            }
+        QCOMPARE(kindOneInside, 27);
+    }
+
+    void severalKeysReachFortySevenMoreCells()
+    {
+        // By top: the lefts of the kind-0 cells, then of the kind-1 cells.
+        const std::map<int, std::pair<std::set<int>, std::set<int>>> expected = {
+            {670, {{4390, 5010, 6250, 6870, 8110}, {670, 1290, 1910, 2530, 3150}}},
+            {1290, {{4390, 6250, 6870}, {670, 1290, 1910, 2530, 3150}}},
+            {1910, {{}, {670, 1290}}},
+            {2530, {{2530, 3770, 5010, 8110}, {670, 1290}}},
+            {3150, {{}, {670, 1290}}},
+            {3770, {{4390, 5630}, {670, 1290, 1910, 2530, 3150}}},
+            {4390, {{}, {670, 1290, 1910, 2530, 3150}}},
+            {5630, {{3150, 4390, 5630, 6870}, {670, 1290, 1910}}},
+        };
+        bool leftTheGrid = false;
+        const std::set<Cell> reached = ReachWithSeveralKeys(&leftTheGrid);
+        QVERIFY(!leftTheGrid);
+        const std::set<Cell> corridors = Corridors();
+        std::set<Cell> further;
+        for (const Cell& cell : reached)
+            if (!corridors.count(cell))
+                further.insert(cell);
+        QCOMPARE(further.size(), std::size_t(47));
+        std::set<Cell> listed;
+        for (const auto& [top, lefts] : expected) {
+            for (int left : lefts.first) {
+                listed.insert({*maze::RowAt(top), *maze::ColumnAt(left)});
+                QCOMPARE(KindAt(top, left), 0);
+            }
+            for (int left : lefts.second) {
+                listed.insert({*maze::RowAt(top), *maze::ColumnAt(left)});
+                QCOMPARE(KindAt(top, left), 1);
+            }
+        }
+        QVERIFY(further == listed);
+        for (const auto& [row, column] : reached)
+            QVERIFY(row <= 10 && column <= 17);
+    }
+
+    void theChaserReachesTheSameCells()
+    {
+        // The chaser's open sides are the legend's, but for kind 0, which walls
+        // off only the right and the left.
+        const auto open = [](int row, int column, maze::Side side) {
+            const int kind = maze::Kinds[row][column];
+            if (kind == 0)
+                return side == maze::Up || side == maze::Down;
+            return !maze::IsWalled(kind, side);
+        };
+        std::set<Cell> seen{{5, 7}};
+        std::queue<Cell> next;
+        next.push({5, 7});
+        while (!next.empty()) {
+            const auto [row, column] = next.front();
+            next.pop();
+            for (const Step& step : Steps) {
+                const Cell to{row + step.dRow, column + step.dColumn};
+                if (open(row, column, step.side) && OnGrid(to.first, to.second) &&
+                    seen.insert(to).second)
+                    next.push(to);
+            }
+        }
+        QVERIFY(seen == Corridors());
+    }
+};
+
+QTEST_GUILESS_MAIN(MazeTest)
+#include "tst_maze.moc"
