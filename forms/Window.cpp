@@ -102,6 +102,7 @@ void Window::Unload()
     if (!loaded_)
         return;
     loaded_ = false;
+    Unloading();
     for (const QPointer<QTimer>& timer : timers_) {
         if (timer) {
             timer->stop();

@@ -46,6 +46,9 @@ protected:
     // The window's load handler: runs after everything exists, before the
     // window is first shown.
     virtual void Loaded() {}
+    // Runs when the window goes, before its widgets are destroyed: a window
+    // lets go here of what its widgets know of it.
+    virtual void Unloading() {}
 
     // A timer of the window: enabled from every load, gone at the unload.
     void DeclareTimer(int intervalMs, std::function<void()> handler);

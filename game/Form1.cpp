@@ -84,7 +84,11 @@ Form1::Form1(Module1& module1)
     DeclareTimer(200, [this] { ChaserTick(); }); // Timer3
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    if (surface_)
+        surface_->detach();
+}
 
 QString Form1::Caption()
 {
@@ -131,7 +135,14 @@ QWidget* Form1::Build()
 
 void Form1::Loaded() { LoadGame(); }
 
-forms::Surface* Form1::surface() const { return isLoaded() ? surface_ : nullptr; }
+void Form1::Unloading()
+{
+    // The elements stay with the window object; the surface goes.
+    surface_->detach();
+    surface_ = nullptr;
+}
+
+forms::Surface* Form1::surface() const { return surface_; }
 
 QAction* Form1::menuItem(const char* name) const
 {

@@ -106,6 +106,7 @@ public:
 protected:
     QWidget* Build() override;
     void Loaded() override;
+    void Unloading() override;
 
 private:
     struct Dot
