@@ -20,12 +20,20 @@ void Randomize() { Current()->reseedFromClock(); }
 
 float Rnd() { return Current()->next(); }
 
+ClockRandomSource::ClockRandomSource()
+    : ClockRandomSource([] {
+          const auto now = std::chrono::system_clock::now().time_since_epoch();
+          return int64_t{std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()};
+      })
+{
+}
+
+ClockRandomSource::ClockRandomSource(Clock clock) : clock_(std::move(clock)) {}
+
 void ClockRandomSource::reseedFromClock()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     // Two re-seeds within the clock's resolution still start apart.
-    state_ = static_cast<uint64_t>(nanoseconds) + 0x9e3779b97f4a7c15ULL * ++reseeds_;
+    state_ = static_cast<uint64_t>(clock_()) + 0x9e3779b97f4a7c15ULL * ++reseeds_;
 }
 
 float ClockRandomSource::next()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace forms {
 
@@ -22,12 +23,20 @@ public:
 class ClockRandomSource : public RandomSource
 {
 public:
+    // A clock reading in nanoseconds.
+    using Clock = std::function<int64_t()>;
+
+    // Reads the system clock.
+    ClockRandomSource();
+    // Reads the given clock instead: a test that replays a run by its seed
+    // hands in a clock that starts at the seed.
+    explicit ClockRandomSource(Clock clock);
+
     void reseedFromClock() override;
     float next() override;
-    // Starts from a given state: for tests that replay a run by its seed.
-    void seed(uint64_t state) { state_ = state; }
 
 private:
+    Clock clock_;
     uint64_t state_ = 0;
     uint64_t reseeds_ = 0;
 };

@@ -1,4 +1,97 @@
 #include "Form1.h"
 
-// Placeholder until the chaser lands.
-void Form1::ChaserTick() {}
+#include "Direction.h"
+#include "Maze.h"
+
+#include "forms/Arithmetic.h"
+
+namespace {
+
+// The step of the largest weight; a tie goes to the first of right, left, up,
+// down. Walled-off sides take part with the 0 they were given, so four zero
+// weights step right whatever lies there.
+uint8_t ChosenStep(int16_t right, int16_t left, int16_t up, int16_t down)
+{
+    if (right >= left && right >= up && right >= down)
+        return direction::Right;
+    if (left > right && left >= up && left >= down)
+        return direction::Left;
+    if (up > right && up > left && up >= down)
+        return direction::Up;
+    return direction::Down; // down beats the other three
+}
+
+bool WithinGrid(float coordinate, int16_t first, int16_t last)
+{
+    return coordinate >= forms::ToSingle(first) && coordinate <= forms::ToSingle(last);
+}
+
+} // namespace
+
+void Form1::ChaserTick()
+{
+    // The chaser borrows the position under test for its own cell's lookup.
+    SavedTop = module1_.PosTop;
+    SavedLeft = module1_.PosLeft;
+    module1_.PosTop = forms::ToInt16(Picture5.top());
+    module1_.PosLeft = forms::ToInt16(Picture5.left());
+    module1_.ClassifyCell();
+
+    // Distances and sides are kept from an earlier tick on an axis where the
+    // two stand level.
+    const float playerTop = forms::ToSingle(SavedTop);
+    if (playerTop > Picture5.top()) {
+        DistV = forms::ToInt16(forms::SingleSub(playerTop, Picture5.top()));
+        SideV = 0;
+    }
+    if (playerTop < Picture5.top()) {
+        DistV = forms::ToInt16(forms::SingleSub(Picture5.top(), playerTop));
+        SideV = 1;
+    }
+    const float playerLeft = forms::ToSingle(SavedLeft);
+    if (playerLeft > Picture5.left()) {
+        DistH = forms::ToInt16(forms::SingleSub(playerLeft, Picture5.left()));
+        SideH = 0;
+    }
+    if (playerLeft < Picture5.left()) {
+        DistH = forms::ToInt16(forms::SingleSub(Picture5.left(), playerLeft));
+        SideH = 1;
+    }
+
+    // Toward the player along the axis of the larger distance; equal
+    // distances keep the previous hunt direction.
+    if (DistV > DistH && SideV == 0)
+        module1_.HuntDir = direction::Down;
+    if (DistV > DistH && SideV == 1)
+        module1_.HuntDir = direction::Up;
+    if (DistV < DistH && SideH == 0)
+        module1_.HuntDir = direction::Right;
+    if (DistV < DistH && SideH == 1)
+        module1_.HuntDir = direction::Left;
+
+    module1_.DrawWeights();
+
+    const uint8_t step = ChosenStep(module1_.WeightRight, module1_.WeightLeft, module1_.WeightUp,
+                                    module1_.WeightDown);
+    const float cell = forms::ToSingle(maze::CellSize);
+    // A step that would leave the grid is not made: off the grid no cell kind
+    // applies, and the position would drift toward the end of the 16-bit range.
+    if (step == direction::Right || step == direction::Left) {
+        const float left = step == direction::Right ? forms::SingleAdd(Picture5.left(), cell)
+                                                    : forms::SingleSub(Picture5.left(), cell);
+        if (WithinGrid(left, maze::ColumnLeft(0), maze::ColumnLeft(maze::Columns - 1))) {
+            Picture5.setLeft(left);
+            module1_.LastMove = step;
+        }
+    } else {
+        const float top = step == direction::Down ? forms::SingleAdd(Picture5.top(), cell)
+                                                  : forms::SingleSub(Picture5.top(), cell);
+        if (WithinGrid(top, maze::RowTop(0), maze::RowTop(maze::Rows - 1))) {
+            Picture5.setTop(top);
+            module1_.LastMove = step;
+        }
+    }
+
+    module1_.PosTop = SavedTop;
+    module1_.PosLeft = SavedLeft;
+}
