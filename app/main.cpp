@@ -1,6 +1,8 @@
 #include "game/Form1.h"
 #include "game/Module1.h"
 
+#include "assets/ApplicationId.h"
+#include "assets/Icon.h"
 #include "forms/Program.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Goblux"));
+    QGuiApplication::setWindowIcon(assets::ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(assets::ApplicationId));
 
     Module1 module1;
     Form1 form1(module1);

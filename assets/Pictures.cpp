@@ -1,44 +1,51 @@
 #include "Pictures.h"
 
-#include <map>
+#include "Figures.h"
+#include "Walls.h"
 
-// Placeholder until the drawings land: black pictures of the right sizes.
+#include <QTransform>
+
+#include <array>
+
 namespace assets {
 
 namespace {
 
-QSize SizeOf(Picture picture)
+constexpr std::size_t PictureCount = std::size_t(Picture::Tee) + 1;
+
+QImage Turned(const QImage& image, int degreesClockwise)
 {
-    switch (picture) {
-    case Picture::Window: return {1, 1};
-    case Picture::EaterRight:
-    case Picture::EaterDown:
-    case Picture::EaterLeft:
-    case Picture::EaterUp: return {41, 41};
-    case Picture::Chaser: return {40, 45};
-    case Picture::Dot: return {10, 10};
-    case Picture::Bracket: return {300, 300};
-    case Picture::Bar: return {129, 52};
-    case Picture::Arch: return {113, 170};
-    case Picture::SquareEndBar: return {104, 61};
-    case Picture::HookedU: return {340, 198};
-    case Picture::Tee: return {78, 250};
-    }
-    return {};
+    return image.transformed(QTransform().rotate(degreesClockwise));
+}
+
+std::array<QImage, PictureCount> DrawAll()
+{
+    std::array<QImage, PictureCount> pictures;
+    const auto set = [&](Picture picture, QImage image) { pictures[std::size_t(picture)] = std::move(image); };
+
+    QImage window(1, 1, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    set(Picture::Window, window);
+
+    const QImage eater = DrawEaterFacingRight();
+    set(Picture::EaterRight, eater);
+    set(Picture::EaterDown, Turned(eater, 90));
+    set(Picture::EaterLeft, Turned(eater, 180));
+    set(Picture::EaterUp, Turned(eater, 270));
+    set(Picture::Chaser, DrawChaser());
+    set(Picture::Dot, DrawDot());
+    for (Picture wall : {Picture::Bracket, Picture::Bar, Picture::Arch, Picture::SquareEndBar,
+                         Picture::HookedU, Picture::Tee})
+        set(wall, DrawWall(wall));
+    return pictures;
 }
 
 } // namespace
 
 const QImage& GamePicture(Picture picture)
 {
-    static std::map<Picture, QImage> cache;
-    auto it = cache.find(picture);
-    if (it == cache.end()) {
-        QImage image(SizeOf(picture), QImage::Format_RGB32);
-        image.fill(picture == Picture::EaterRight ? Qt::yellow : picture == Picture::Chaser ? Qt::blue : Qt::black);
-        it = cache.emplace(picture, image).first;
-    }
-    return it->second;
+    static const std::array<QImage, PictureCount> pictures = DrawAll();
+    return pictures[std::size_t(picture)];
 }
 
 } // namespace assets

@@ -21,7 +21,8 @@ enum class Picture {
     Tee,          // 78 x 250 wall
 };
 
-// Drawn on first use and kept for the life of the program; 24-bit RGB.
+// All drawn together on first use and kept for the life of the program;
+// 24-bit RGB, no alpha.
 const QImage& GamePicture(Picture picture);
 
 } // namespace assets

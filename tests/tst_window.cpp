@@ -164,8 +164,8 @@ private slots:
         const QImage field = game.form1.surface()->grab().toImage();
         QCOMPARE(field.size(), QSize(762, 524));
 
-        // The eater in the top-left cell, the chaser in its start cell.
-        QVERIFY(IsYellow(PixelAt(field, 50 + 352, 50 + 307)));
+        // The eater (behind its mouth) in the top-left cell, the chaser in its start cell.
+        QVERIFY(IsYellow(PixelAt(field, 50 + 200, 50 + 307)));
         QVERIFY(IsBlue(PixelAt(field, 4390 + 150, 3150 + 90)));
         // Nothing at the stored places of the hidden facings.
         QVERIFY(IsBlack(PixelAt(field, 5970 + 300, 90 + 300)));
@@ -207,7 +207,7 @@ private slots:
         game.placeChaser(50, 50);
         game.form1.Show();
         const QImage field = game.form1.surface()->grab().toImage();
-        QVERIFY(IsYellow(PixelAt(field, 50 + 352, 50 + 307)));
+        QVERIFY(IsYellow(PixelAt(field, 50 + 200, 50 + 307)));
         // Only the chaser's lower rim reaches below the eater's box.
         QVERIFY(!IsBlue(PixelAt(field, 50 + 300, 50 + 500)));
         game.form1.Unload();
