@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "DefaultFont.h"
 #include "MessageBox.h"
 #include "Program.h"
 #include "TaskBar.h"
@@ -74,6 +75,7 @@ void Window::Show()
 void Window::Load()
 {
     widget_ = Build();
+    widget_->setFont(DefaultFont());
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     closeBox_ = std::make_unique<CloseBox>([this] { Unload(); });
     widget_->installEventFilter(closeBox_.get());

@@ -2,10 +2,12 @@
 
 #include "forms/Window.h"
 
-// The about window.
+// The about window: the author's message, the author's web address in a
+// text box, and "Quitter".
 class Form3 : public forms::Window
 {
 public:
+    // Command1's click.
     void CloseAbout();
 
 protected:

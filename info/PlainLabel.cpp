@@ -1,0 +1,12 @@
+#include "PlainLabel.h"
+
+PlainLabel::PlainLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
+    : QLabel(caption, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(horizontal | Qt::AlignTop);
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
+    setAutoFillBackground(true);
+}
