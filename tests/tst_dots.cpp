@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowChecks.h"
 
 #include "forms/KeyRecord.h"
 #include "forms/Program.h"
@@ -61,11 +62,7 @@ class DotsTest : public QObject
 private slots:
     void init() { forms::ResetProgramEnded(); }
 
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(forms::LoadedWindows(), 0);
-    }
+    void cleanup() { VerifyNoWindowLeft(); }
 
     void theTexts()
     {
@@ -240,7 +237,7 @@ private slots:
         QCOMPARE(watcher.seen().size(), 1);
         QVERIFY(!game.form1.isLoaded());
         QCOMPARE(forms::LoadedWindows(), 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteRetired();
         QVERIFY(!window);
     }
 };

@@ -1,4 +1,5 @@
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowChecks.h"
 
 #include "forms/Arithmetic.h"
 #include "forms/Elements.h"
@@ -72,8 +73,6 @@ public:
     QList<QRect> rects;
 };
 
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 } // namespace
 
 class FormsTest : public QObject
@@ -87,15 +86,7 @@ private slots:
         forms::KeyRecord::instance().clear();
     }
 
-    void cleanup()
-    {
-        FlushDeletes();
-        QCOMPARE(forms::LoadedWindows(), 0);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget* w) { return w->isVisible(); }));
-    }
+    void cleanup() { VerifyNoWindowLeft(); }
 
     void add16_data()
     {
@@ -361,11 +352,7 @@ private slots:
     {
         CountingWindow window;
         window.Show();
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint offset = window.widget()->frameGeometry().center() - screen.center();
-        QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2")
-                                                               .arg(offset.x())
-                                                               .arg(offset.y())));
+        QVERIFY(CentredOnTheScreen(window.widget()));
         window.Unload();
     }
 
@@ -388,7 +375,7 @@ private slots:
         QVERIFY(!window.isLoaded());
         QVERIFY(!window.widget());
         QVERIFY(!widget || !widget->isVisible());
-        FlushDeletes();
+        DeleteRetired();
         QVERIFY(!widget);
         const int ticks = window.ticks;
         QTest::qWait(60);
@@ -414,7 +401,7 @@ private slots:
         window.Show();
         QPointer<QWidget> first = window.widget();
         window.Unload();
-        FlushDeletes();
+        DeleteRetired();
         window.Show();
         QVERIFY(window.widget());
         QVERIFY(!first);
@@ -507,7 +494,7 @@ private slots:
         watcher.whileOpen = [&] {
             widget->close();
             QVERIFY(!window.isLoaded());
-            FlushDeletes();
+            DeleteRetired();
             QVERIFY2(widget, "freed while its handler runs");
         };
         bool done = false;

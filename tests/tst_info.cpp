@@ -1,3 +1,5 @@
+#include "support/WindowChecks.h"
+
 #include "assets/Arrows.h"
 #include "forms/PictureButton.h"
 #include "forms/Program.h"
@@ -106,12 +108,6 @@ QString CaptionOf(QWidget* control)
     return QStringLiteral("?");
 }
 
-bool CentredOnTheScreen(const QWidget* window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    return (window->frameGeometry().center() - screen.center()).manhattanLength() <= 1;
-}
-
 void CheckFixedToolWindow(const QWidget* window)
 {
     QCOMPARE(window->windowType(), Qt::Tool);
@@ -168,12 +164,7 @@ class InfoTest : public QObject
 private slots:
     void init() { forms::ResetProgramEnded(); }
 
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(forms::LoadedWindows(), 0);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { VerifyNoWindowLeft(); }
 
     // The pictures.
 

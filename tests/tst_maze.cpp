@@ -43,23 +43,28 @@ bool OnGrid(int row, int column)
     return row >= 0 && row < maze::Rows && column >= 0 && column < maze::Columns;
 }
 
-// Cells reached from the start cell by single steps across open sides.
-std::set<Cell> Corridors()
+// Cells reached from `start` by single steps across the sides that `open`
+// leaves open.
+template <typename OpenSide>
+std::set<Cell> Reach(Cell start, OpenSide open)
 {
-    std::set<Cell> seen{{0, 0}};
+    std::set<Cell> seen{start};
     std::queue<Cell> next;
-    next.push({0, 0});
+    next.push(start);
     while (!next.empty()) {
         const auto [row, column] = next.front();
         next.pop();
         for (const Step& step : Steps) {
             const Cell to{row + step.dRow, column + step.dColumn};
-            if (Open(row, column, step.side) && OnGrid(to.first, to.second) && seen.insert(to).second)
+            if (open(row, column, step.side) && OnGrid(to.first, to.second) && seen.insert(to).second)
                 next.push(to);
         }
     }
     return seen;
 }
+
+// The player's corridors: single steps from the start cell.
+std::set<Cell> Corridors() { return Reach({0, 0}, Open); }
 
 // Cells reached when one tick may accept several keys, each judged by the cell
 // the tick began in: on each axis one step, or none.
@@ -289,19 +294,7 @@ private slots:
                 return side == maze::Up || side == maze::Down;
             return !maze::IsWalled(kind, side);
         };
-        std::set<Cell> seen{{5, 7}};
-        std::queue<Cell> next;
-        next.push({5, 7});
-        while (!next.empty()) {
-            const auto [row, column] = next.front();
-            next.pop();
-            for (const Step& step : Steps) {
-                const Cell to{row + step.dRow, column + step.dColumn};
-                if (open(row, column, step.side) && OnGrid(to.first, to.second) &&
-                    seen.insert(to).second)
-                    next.push(to);
-            }
-        }
+        const std::set<Cell> seen = Reach({5, 7}, open);
         QVERIFY(seen == Corridors());
     }
 };

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowChecks.h"
 
 #include "forms/KeyRecord.h"
 #include "forms/Program.h"
@@ -27,14 +28,6 @@ int WindowsTitled(const QString& title)
         if (widget->windowTitle() == title)
             ++count;
     return count;
-}
-
-void DeleteRetired() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-bool CentredOnTheScreen(const QWidget* window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    return (window->frameGeometry().center() - screen.center()).manhattanLength() <= 1;
 }
 
 enum class Info { ControlsHelp, About };
@@ -76,12 +69,7 @@ class MenuTest : public QObject
 private slots:
     void init() { forms::ResetProgramEnded(); }
 
-    void cleanup()
-    {
-        DeleteRetired();
-        QCOMPARE(forms::LoadedWindows(), 0);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { VerifyNoWindowLeft(); }
 
     void theMenuBarHoldsOneMenu()
     {

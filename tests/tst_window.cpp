@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/WindowChecks.h"
 
 #include "forms/Program.h"
 #include "forms/Surface.h"
@@ -57,12 +58,7 @@ class WindowTest : public QObject
 private slots:
     void init() { forms::ResetProgramEnded(); }
 
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(forms::LoadedWindows(), 0);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { VerifyNoWindowLeft(); }
 
     void theStartState()
     {
@@ -137,9 +133,7 @@ private slots:
         QCOMPARE(caption.size(), 160);
         QCOMPARE(caption, QString(79, ' ') + "GOBLUX" + QString(55, ' ') + "https://goblux.test/");
 
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint offset = window->frameGeometry().center() - screen.center();
-        QVERIFY(offset.manhattanLength() <= 1);
+        QVERIFY(CentredOnTheScreen(window));
         game.form1.Unload();
     }
 
