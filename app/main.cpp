@@ -2,7 +2,7 @@
 #include "game/Module1.h"
 
 #include "assets/ApplicationId.h"
-#include "assets/Icon.h"
+#include "assets/ApplicationIcon.h"
 #include "forms/Program.h"
 
 #include <QApplication>

@@ -10,12 +10,24 @@ namespace assets {
 template <int SamplesPerSide = 16, typename Inside>
 double PixelCoverage(int x, int y, const Inside& inside)
 {
-    int hits = 0;
-    for (int j = 0; j < SamplesPerSide; ++j)
-        for (int i = 0; i < SamplesPerSide; ++i)
-            if (inside(x + (i + 0.5) / SamplesPerSide, y + (j + 0.5) / SamplesPerSide))
-                ++hits;
-    return double(hits) / (SamplesPerSide * SamplesPerSide);
+    const auto count = [&](int perSide) {
+        int hits = 0;
+        for (int j = 0; j < perSide; ++j)
+            for (int i = 0; i < perSide; ++i)
+                if (inside(x + (i + 0.5) / perSide, y + (j + 0.5) / perSide))
+                    ++hits;
+        return hits;
+    };
+    // A coarse look first: a pixel that is wholly in or out on a 4 x 4 grid
+    // is taken as such (no shape here has a feature thinner than a quarter of
+    // a pixel), so only pixels on an edge pay for the fine grid.
+    constexpr int Coarse = 4;
+    if (SamplesPerSide > Coarse) {
+        const int coarse = count(Coarse);
+        if (coarse == 0 || coarse == Coarse * Coarse)
+            return coarse == 0 ? 0.0 : 1.0;
+    }
+    return double(count(SamplesPerSide)) / (SamplesPerSide * SamplesPerSide);
 }
 
 // A colour channel of `full` scaled by a coverage in [0, 1].

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -117,14 +116,6 @@ QImage ApplicationIconImage(int size)
         PaintSwirl(painter, size);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QIcon ApplicationIcon()
-{
-    QIcon icon;
-    for (int size : ApplicationIconSizes)
-        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
-    return icon;
 }
 
 } // namespace assets

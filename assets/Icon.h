@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 
 #include <array>
@@ -12,8 +11,5 @@ inline constexpr std::array<int, 8> ApplicationIconSizes = {128, 96, 72, 64, 48,
 
 // The icon drawn at size x size pixels, 32-bit RGBA (QImage::Format_ARGB32).
 QImage ApplicationIconImage(int size);
-
-// All sizes of ApplicationIconSizes in one icon. Needs a QGuiApplication.
-QIcon ApplicationIcon();
 
 } // namespace assets

@@ -30,15 +30,18 @@ void Surface::invalidate(const QRect& pixels) { update(pixels); }
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), background_);
-    if (backgroundPicture_)
-        painter.drawImage(0, 0, *backgroundPicture_);
-    const QRect dirty = event->rect();
-    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-        const Element& element = **it;
-        if (element.isVisible() && element.pixelRect().intersects(dirty))
-            element.paint(painter, palette());
+    // Rectangle by rectangle: a plain clip is cheaper than a region, and an
+    // element that only meets the region's bounding box is not painted.
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        painter.fillRect(dirty, background_);
+        if (backgroundPicture_)
+            painter.drawImage(0, 0, *backgroundPicture_);
+        for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+            const Element& element = **it;
+            if (element.isVisible() && element.pixelRect().intersects(dirty))
+                element.paint(painter, palette());
+        }
     }
 }
 

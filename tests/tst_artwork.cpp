@@ -1,5 +1,7 @@
 // The game window's pictures and the application icon, measured against the
 // sizes, colours and shapes they are drawn to, and the walls laid over the maze.
+#include "assets/ApplicationIcon.h"
+#include "assets/ApplicationId.h"
 #include "assets/Icon.h"
 #include "assets/Pictures.h"
 #include "forms/Twips.h"
@@ -818,6 +820,18 @@ private slots:
         QCOMPARE(available.size(), 8);
         for (int size : sizes)
             QVERIFY(available.contains(QSize(size, size)));
+    }
+
+    void theCompiledInIconIsTheDrawing()
+    {
+        for (int size : assets::ApplicationIconSizes) {
+            const QString file = QStringLiteral(":/icon/%1x%1/apps/%2.png")
+                                     .arg(size)
+                                     .arg(QLatin1String(assets::ApplicationId));
+            const QImage compiled(file);
+            QVERIFY2(!compiled.isNull(), qPrintable(file));
+            QCOMPARE(compiled.convertToFormat(QImage::Format_ARGB32), assets::ApplicationIconImage(size));
+        }
     }
 
     void iconImage_data()

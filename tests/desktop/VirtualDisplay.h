@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+// A private X display for one test run: Xvfb on the first free display number
+// and openbox managing it. Both die with the test process, however it ends.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay() = default;
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Starts the server and the window manager and waits until the window
+    // manager is running. On failure, failure() says why and nothing is left
+    // running.
+    bool start();
+    void stop();
+
+    // ":<n>", for DISPLAY.
+    QString name() const { return name_; }
+    QString failure() const { return failure_; }
+
+    static constexpr int Width = 1280;
+    static constexpr int Height = 1024;
+
+private:
+    bool startServer();
+    bool startWindowManager();
+
+    pid_t server_ = -1;
+    pid_t windowManager_ = -1;
+    QString name_;
+    QString failure_;
+    QString configHome_;
+};

@@ -1,0 +1,385 @@
+// The shipped game on a real X desktop (Xvfb and openbox), seen from outside
+// as a user sees it: the window manager's view of its window, the screen's
+// pixels, real key presses and mouse clicks.
+
+#include "PlayField.h"
+#include "UserInput.h"
+#include "VirtualDisplay.h"
+#include "X11Client.h"
+
+#include "forms/Twips.h"
+#include "info/AuthorAddress.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+
+namespace {
+
+// ctest's SKIP_RETURN_CODE for this program.
+constexpr int SkipStatus = 77;
+
+// A cell holds about 1300 pixels of the eater's disc, a dot at most 100.
+constexpr int EaterPixels = 600;
+constexpr int ChaserBoxWidth = 39;
+constexpr int ChaserBoxHeight = 43;
+constexpr int ChaserStepMs = 200;
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, ...
+constexpr uint32_t MwmHintsFunctions = 1;
+constexpr uint32_t MwmFuncAll = 1;
+constexpr uint32_t MwmFuncMinimize = 8;
+constexpr uint32_t MwmFuncMaximize = 16;
+
+QString GameCaption()
+{
+    return QString(79, u' ') + QStringLiteral("GOBLUX") + QString(55, u' ') + AuthorWebAddress();
+}
+
+// Whether a window manager that honours the Motif hints offers a function.
+bool MotifOffers(const std::vector<uint32_t>& hints, uint32_t function)
+{
+    if (hints.size() < 2 || !(hints[0] & MwmHintsFunctions))
+        return true;
+    const bool listedAreRemoved = hints[1] & MwmFuncAll;
+    return listedAreRemoved != bool(hints[1] & function);
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qSleep(20);
+    }
+    return true;
+}
+
+// The columns of the points line that hold text, and those that differ
+// between two shots of it: first and last, or -1 when there are none.
+struct Columns
+{
+    int first = -1;
+    int last = -1;
+    void add(int x)
+    {
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+};
+
+Columns InkColumns(const QImage& line)
+{
+    Columns columns;
+    for (int x = 0; x < line.width(); ++x)
+        for (int y = 0; y < line.height(); ++y)
+            if (PlayField::IsInk(line.pixel(x, y))) {
+                columns.add(x);
+                break;
+            }
+    return columns;
+}
+
+Columns ChangedColumns(const QImage& before, const QImage& after)
+{
+    Columns columns;
+    for (int x = 0; x < before.width(); ++x)
+        for (int y = 0; y < before.height(); ++y)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                columns.add(x);
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopTest(const QString& display) : display_(display), x11_(display), input_(display)
+    {
+    }
+    ~DesktopTest() override { endGame(); }
+
+private slots:
+    void initTestCase() { QVERIFY2(x11_.isConnected(), "no connection to the virtual display"); }
+
+    void init()
+    {
+        // No cleanup() follows an init() that failed: end a game left by one.
+        endGame();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        game_.setProcessEnvironment(environment);
+        // The game dies with the test, whatever ends the test.
+        game_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        game_.start(QStringLiteral(GOBLUX_EXECUTABLE), {});
+        sinceStart_.start();
+        QVERIFY2(game_.waitForStarted(10000), qPrintable(game_.errorString()));
+
+        std::vector<X11Client::WindowId> windows;
+        const bool mapped = WaitFor(
+            [&] {
+                windows = x11_.viewableWindowsOf(game_.processId());
+                return !windows.empty() || game_.state() != QProcess::Running;
+            },
+            15000);
+        QVERIFY2(mapped && windows.size() == 1,
+                 qPrintable(QStringLiteral("no game window mapped: %1")
+                                .arg(QString::fromLocal8Bit(game_.readAllStandardError()))));
+        gameWindow_ = windows.front();
+    }
+
+    void cleanup()
+    {
+        endGame();
+        if (QTest::currentTestFailed())
+            qInfo("game's output: %s", game_.readAllStandardError().constData());
+        gameWindow_ = 0;
+    }
+
+    void mappedCentred()
+    {
+        const QRect client = x11_.rootGeometry(gameWindow_);
+        const QMargins decoration = x11_.frameExtents(gameWindow_);
+        const QRect frame = client.marginsAdded(decoration);
+        const QPoint offset = frame.center() - x11_.workArea().center();
+        // The frame's size is known only once the window is mapped: the
+        // window may be off centre by as much as its decoration.
+        QVERIFY2(qAbs(offset.x()) <= decoration.left() + decoration.right() + 1 &&
+                     qAbs(offset.y()) <= decoration.top() + decoration.bottom() + 1,
+                 qPrintable(QStringLiteral("frame at %1,%2 %3x%4, off centre by %5,%6")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(offset.x())
+                                .arg(offset.y())));
+    }
+
+    void fixedSizeWithoutMinimiseOrMaximise()
+    {
+        const QRect client = x11_.rootGeometry(gameWindow_);
+        QCOMPARE(client.width(), PlayField::Width);
+        QVERIFY2(client.height() > PlayField::Height, "no room for the menu bar above the play field");
+        const X11Client::SizeHints hints = x11_.normalHints(gameWindow_);
+        QVERIFY2(hints.minimum && hints.maximum, "no minimum and maximum size");
+        QCOMPARE(*hints.minimum, client.size());
+        QCOMPARE(*hints.maximum, client.size());
+
+        const std::vector<uint32_t> motif = x11_.cardinals(gameWindow_, "_MOTIF_WM_HINTS");
+        QVERIFY2(!MotifOffers(motif, MwmFuncMinimize), "the window offers to be minimised");
+        QVERIFY2(!MotifOffers(motif, MwmFuncMaximize), "the window offers to be maximised");
+    }
+
+    void captionIsSpacedOutTitleAndAddress()
+    {
+        const QString caption = x11_.netWmName(gameWindow_);
+        QCOMPARE(caption.size(), 160);
+        QCOMPARE(caption, GameCaption());
+        QCOMPARE(x11_.wmName(gameWindow_), GameCaption());
+    }
+
+    void keptOutOfTaskBar()
+    {
+        QVERIFY(x11_.atomNames(gameWindow_, "_NET_WM_STATE")
+                    .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    }
+
+    void spritesStartOnTheirCells()
+    {
+        PlayField field = shot();
+        QVERIFY2(WaitFor([&] { return (field = shot()).yellowPixels(PlayField::Cell(0, 0)) >= EaterPixels; },
+                         5000),
+                 "no eater in the top-left cell");
+
+        const PlayField::Blob chaser = field.blue();
+        const qint64 sinceStart = sinceStart_.elapsed();
+        QVERIFY2(chaser.pixels >= ChaserBoxWidth * ChaserBoxHeight / 3, "no chaser on the field");
+        QVERIFY2(chaser.bounds.width() <= ChaserBoxWidth + 1 &&
+                     chaser.bounds.height() <= ChaserBoxHeight + 1,
+                 "blue beyond one chaser's box");
+        // The chaser steps one cell per tick from row 5, column 7.
+        const QPointF start = QRectF(forms::TwipsRect(4390, 3150, 585, 645)).center();
+        const double cells = (qAbs(chaser.centre.x() - start.x()) + qAbs(chaser.centre.y() - start.y())) /
+                             PlayField::Cell(0, 0).width();
+        const double reachable = double(sinceStart) / ChaserStepMs + 1.0;
+        QVERIFY2(cells <= reachable,
+                 qPrintable(QStringLiteral("chaser %1 cells from its start %2 ms after the start")
+                                .arg(cells)
+                                .arg(sinceStart)));
+    }
+
+    void arrowKeysMoveEaterAndDotRaisesPoints()
+    {
+        const QRect start = PlayField::Cell(0, 0);
+        const QRect firstDot = PlayField::Cell(0, 1);
+        // Text in the points line once the game has painted (before, the screen
+        // shows the root window's pattern there).
+        QVERIFY2(WaitFor(
+                     [&] {
+                         const PlayField now = shot();
+                         return now.yellowPixels(start) >= EaterPixels &&
+                                InkColumns(now.pointsLine()).first >= 0;
+                     },
+                     5000),
+                 "the points line shows no text");
+        const PlayField before = shot();
+        QVERIFY(before.yellowPixels(start) >= EaterPixels);
+        QVERIFY2(before.yellowPixels(firstDot) > 0 && before.yellowPixels(firstDot) < EaterPixels,
+                 "no dot right of the start");
+
+        QVERIFY2(input_.activate(gameWindow_), qPrintable(input_.error()));
+        QVERIFY2(input_.keys({QStringLiteral("Right")}), qPrintable(input_.error()));
+        QVERIFY2(WaitFor(
+                     [&] {
+                         const PlayField now = shot();
+                         return now.yellowPixels(firstDot) >= EaterPixels &&
+                                now.yellowPixels(start) == 0;
+                     },
+                     3000),
+                 "Right did not move the eater to the next cell");
+        QVERIFY2(WaitFor([&] { return shot().pointsLine() != before.pointsLine(); }, 2000),
+                 "eating the dot left the points line as it was");
+        const QImage eaten = shot().pointsLine();
+        const Columns ink = InkColumns(before.pointsLine());
+        const Columns changed = ChangedColumns(before.pointsLine(), eaten);
+        // The text before the count stays; only the digits at its end change.
+        QVERIFY2(changed.first > ink.first + 60 && changed.last - changed.first < 40,
+                 qPrintable(QStringLiteral("text at %1..%2, changed %3..%4")
+                                .arg(ink.first)
+                                .arg(ink.last)
+                                .arg(changed.first)
+                                .arg(changed.last)));
+
+        QVERIFY2(input_.keys({QStringLiteral("Left")}), qPrintable(input_.error()));
+        QVERIFY2(WaitFor(
+                     [&] {
+                         const PlayField now = shot();
+                         return now.yellowPixels(start) >= EaterPixels &&
+                                now.yellowPixels(firstDot) == 0;
+                     },
+                     3000),
+                 "Left did not bring the eater back, or the eaten dot still shows");
+        // Several dot ticks on a cell without a dot: the count stays.
+        QTest::qSleep(250);
+        QVERIFY2(shot().pointsLine() == eaten, "the points changed on the empty start cell");
+    }
+
+    void infoWindowsOutliveGameWindow()
+    {
+        const X11Client::WindowId controls = openFromMenu(1, QStringLiteral("commandes"));
+        QVERIFY(controls);
+        const X11Client::WindowId about = openFromMenu(2, QStringLiteral("A propos"));
+        QVERIFY(about);
+
+        x11_.requestClose(gameWindow_);
+        QVERIFY2(WaitFor([&] { return !x11_.isViewable(gameWindow_); }, 3000),
+                 "the game window did not close");
+        QVERIFY2(!game_.waitForFinished(500), "the program ended with two windows open");
+        QVERIFY(x11_.isViewable(controls));
+        QVERIFY(x11_.isViewable(about));
+
+        x11_.requestClose(controls);
+        QVERIFY2(WaitFor([&] { return !x11_.isViewable(controls); }, 3000),
+                 "the controls-help window did not close");
+        QVERIFY2(!game_.waitForFinished(500), "the program ended with the about window open");
+        QVERIFY(x11_.isViewable(about));
+
+        x11_.requestClose(about);
+        QVERIFY2(game_.waitForFinished(5000), "the program runs on without a window");
+        QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game_.exitCode(), 0);
+    }
+
+    void closingOnlyWindowEndsProgram()
+    {
+        x11_.requestClose(gameWindow_);
+        QVERIFY2(game_.waitForFinished(5000), "the program runs on without a window");
+        QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game_.exitCode(), 0);
+    }
+
+private:
+    void endGame()
+    {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished(5000);
+        }
+    }
+
+    QRect playFieldOnScreen()
+    {
+        const QRect client = x11_.rootGeometry(gameWindow_);
+        return QRect(client.left(), client.bottom() + 1 - PlayField::Height, PlayField::Width,
+                     PlayField::Height);
+    }
+
+    PlayField shot() { return PlayField(x11_.grab(playFieldOnScreen())); }
+
+    // Clicks the menu's title, walks down to an item with the keyboard and
+    // chooses it; returns the window that opens with that caption.
+    X11Client::WindowId openFromMenu(int itemsDown, const QString& caption)
+    {
+        const QRect client = x11_.rootGeometry(gameWindow_);
+        const int menuBarHeight = client.height() - PlayField::Height;
+        if (!input_.activate(gameWindow_) ||
+            !input_.click(client.topLeft() + QPoint(20, menuBarHeight / 2))) {
+            qWarning("%s", qPrintable(input_.error()));
+            return 0;
+        }
+        if (!WaitFor([&] { return !x11_.viewablePopups().empty(); }, 3000)) {
+            qWarning("the menu did not drop down");
+            return 0;
+        }
+        QStringList keys(itemsDown, QStringLiteral("Down"));
+        keys.append(QStringLiteral("Return"));
+        if (!input_.keys(keys)) {
+            qWarning("%s", qPrintable(input_.error()));
+            return 0;
+        }
+        std::vector<X11Client::WindowId> windows;
+        if (!WaitFor([&] { return (windows = x11_.viewableWindowsNamed(caption)).size() == 1; }, 3000)) {
+            qWarning("no window \"%s\" opened", qPrintable(caption));
+            return 0;
+        }
+        return windows.front();
+    }
+
+    QString display_;
+    X11Client x11_;
+    UserInput input_;
+    QProcess game_;
+    QElapsedTimer sinceStart_;
+    X11Client::WindowId gameWindow_ = 0;
+};
+
+int main(int argc, char* argv[])
+{
+    VirtualDisplay display;
+    if (!display.start()) {
+        std::printf("SKIP: no virtual desktop for the desktop test: %s\n",
+                    qPrintable(display.failure()));
+        return SkipStatus;
+    }
+    QCoreApplication application(argc, argv);
+    DesktopTest test(display.name());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
