@@ -36,12 +36,6 @@ bool Parse(const std::string& output, Stretch& stretch)
     return true;
 }
 
-const char* Platform()
-{
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform && *platform ? platform : "default";
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,7 +86,7 @@ int main(int argc, char* argv[])
 
     const double game = Median(gamePer10s), empty = Median(emptyPer10s);
     std::printf("idle CPU time (user + system) per 10 s of play, %d rounds of %d ms, platform %s%s\n",
-                rounds, stretchMs, Platform(),
+                rounds, stretchMs, ProbePlatform(),
                 caught ? " (some game stretches ended early at a capture)" : "");
     std::printf("  game          median %8.2f ms\n", game);
     std::printf("  empty window  median %8.2f ms\n", empty);

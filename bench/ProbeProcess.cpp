@@ -1,6 +1,7 @@
 #include "ProbeProcess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -96,4 +97,10 @@ ProbeProcess::Result ProbeProcess::Run(const std::string& program,
     if (!process.start())
         return {};
     return process.finish();
+}
+
+const char* ProbePlatform()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform && *platform ? platform : "default";
 }

@@ -39,3 +39,6 @@ private:
     int output_ = -1;
     double startMs_ = 0;
 };
+
+// The Qt platform that the probes run on, for the figures' heading.
+const char* ProbePlatform();

@@ -17,12 +17,6 @@ namespace {
 constexpr double MaxStartupRatio = 1.2;
 constexpr double MaxExtraMemoryMiB = 10;
 
-const char* Platform()
-{
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform && *platform ? platform : "default";
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -61,7 +55,7 @@ int main(int argc, char* argv[])
     const double game = Median(gameMs), empty = Median(emptyMs);
     const double gameMiB = Median(gameRss), emptyMiB = Median(emptyRss);
     std::printf("start-up to the first painted frame, whole process, %d pairs A B, platform %s\n",
-                pairs, Platform());
+                pairs, ProbePlatform());
     std::printf("  game          median %8.2f ms   peak memory %7.2f MiB\n", game, gameMiB);
     std::printf("  empty window  median %8.2f ms   peak memory %7.2f MiB\n", empty, emptyMiB);
     if (smoke)

@@ -21,6 +21,21 @@ uint8_t ChosenStep(int16_t right, int16_t left, int16_t up, int16_t down)
     return direction::Down; // down beats the other three
 }
 
+// The distance between the player and the chaser on one axis, and the side
+// (0: the player's coordinate is the greater, 1: the smaller). Where the two
+// stand level both keep what an earlier tick found.
+void MeasureAxis(float player, float chaser, int16_t& distance, int16_t& side)
+{
+    if (player > chaser) {
+        distance = forms::ToInt16(forms::SingleSub(player, chaser));
+        side = 0;
+    }
+    if (player < chaser) {
+        distance = forms::ToInt16(forms::SingleSub(chaser, player));
+        side = 1;
+    }
+}
+
 bool WithinGrid(float coordinate, int16_t first, int16_t last)
 {
     return coordinate >= forms::ToSingle(first) && coordinate <= forms::ToSingle(last);
@@ -37,26 +52,8 @@ void Form1::ChaserTick()
     module1_.PosLeft = forms::ToInt16(Picture5.left());
     module1_.ClassifyCell();
 
-    // Distances and sides are kept from an earlier tick on an axis where the
-    // two stand level.
-    const float playerTop = forms::ToSingle(SavedTop);
-    if (playerTop > Picture5.top()) {
-        DistV = forms::ToInt16(forms::SingleSub(playerTop, Picture5.top()));
-        SideV = 0;
-    }
-    if (playerTop < Picture5.top()) {
-        DistV = forms::ToInt16(forms::SingleSub(Picture5.top(), playerTop));
-        SideV = 1;
-    }
-    const float playerLeft = forms::ToSingle(SavedLeft);
-    if (playerLeft > Picture5.left()) {
-        DistH = forms::ToInt16(forms::SingleSub(playerLeft, Picture5.left()));
-        SideH = 0;
-    }
-    if (playerLeft < Picture5.left()) {
-        DistH = forms::ToInt16(forms::SingleSub(Picture5.left(), playerLeft));
-        SideH = 1;
-    }
+    MeasureAxis(forms::ToSingle(SavedTop), Picture5.top(), DistV, SideV);
+    MeasureAxis(forms::ToSingle(SavedLeft), Picture5.left(), DistH, SideH);
 
     // Toward the player along the axis of the larger distance; equal
     // distances keep the previous hunt direction.
