@@ -22,22 +22,22 @@ namespace {
 std::vector<std::unique_ptr<forms::Element>> BuildElements()
 {
     std::vector<std::unique_ptr<forms::Element>> elements;
-    for (const form1::ElementSpec& spec : form1::Elements) {
-        const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
-        switch (spec.kind) {
+    for (const form1::StoredElement& stored : form1::Elements) {
+        const QString name = QString::fromLatin1(stored.name.data(), qsizetype(stored.name.size()));
+        switch (stored.kind) {
         case form1::Kind::PictureBox:
             elements.push_back(std::make_unique<forms::PictureBox>(
-                name, float(spec.left), float(spec.top), float(spec.width), float(spec.height),
-                &assets::GamePicture(spec.picture)));
+                name, float(stored.left), float(stored.top), float(stored.width), float(stored.height),
+                &assets::GamePicture(stored.picture)));
             break;
         case form1::Kind::Image:
-            elements.push_back(std::make_unique<forms::Image>(name, spec.left, spec.top, spec.width,
-                                                              spec.height,
-                                                              &assets::GamePicture(spec.picture)));
+            elements.push_back(std::make_unique<forms::Image>(name, stored.left, stored.top, stored.width,
+                                                              stored.height,
+                                                              &assets::GamePicture(stored.picture)));
             break;
         case form1::Kind::Label:
             elements.push_back(
-                std::make_unique<forms::Label>(name, spec.left, spec.top, spec.width, spec.height));
+                std::make_unique<forms::Label>(name, stored.left, stored.top, stored.width, stored.height));
             break;
         }
     }

@@ -11,7 +11,7 @@ namespace form1 {
 
 enum class Kind { PictureBox, Image, Label };
 
-struct ElementSpec
+struct StoredElement
 {
     std::string_view name;
     Kind kind;
@@ -20,7 +20,7 @@ struct ElementSpec
 };
 
 using assets::Picture;
-inline constexpr std::array<ElementSpec, 33> Elements = {{
+inline constexpr std::array<StoredElement, 33> Elements = {{
     {"Picture4", Kind::PictureBox, 5970, 90, 620, 620, Picture::EaterUp},
     {"Picture3", Kind::PictureBox, 4710, 180, 620, 620, Picture::EaterLeft},
     {"Picture1", Kind::PictureBox, 150, 120, 620, 620, Picture::EaterRight},

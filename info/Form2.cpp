@@ -27,7 +27,7 @@ struct Box
 constexpr Box QuitterBox{870, 2880, 2385, 405};
 constexpr Box FrameBox{0, 0, 4275, 2745};
 
-struct ArrowButtonSpec
+struct StoredArrowButton
 {
     const char* name;
     Box box;
@@ -35,21 +35,21 @@ struct ArrowButtonSpec
 };
 
 // In tab order. Where two overlap, the later one lies in front.
-constexpr ArrowButtonSpec ArrowButtons[] = {
+constexpr StoredArrowButton ArrowButtons[] = {
     {"Command1", {990, 330, 585, 525}, assets::ArrowPicture::Up},
     {"Command2", {420, 870, 585, 525}, assets::ArrowPicture::Left},
     {"Command3", {990, 870, 585, 525}, assets::ArrowPicture::Down},
     {"Command4", {1530, 870, 555, 525}, assets::ArrowPicture::Right},
 };
 
-struct LabelSpec
+struct StoredLabel
 {
     const char* name;
     Box box;
     const char* caption;
 };
 
-constexpr LabelSpec Labels[] = {
+constexpr StoredLabel Labels[] = {
     {"Label1", {2520, 1680, 1455, 285}, "deplacement droite"},
     {"Label2", {2490, 330, 1575, 375}, "deplacement haut"},
     {"Label3", {1350, 2220, 1425, 255}, "deplacement bas"},
@@ -58,12 +58,12 @@ constexpr LabelSpec Labels[] = {
 
 // From near the centre of a button to near its label; the buttons hide the
 // first stretch.
-struct LineSpec
+struct StoredLine
 {
     int fromLeft, fromTop, toLeft, toTop;
 };
 
-constexpr LineSpec Lines[] = {
+constexpr StoredLine Lines[] = {
     {1800, 1170, 2430, 1680}, // Line1: Command4 to Label1
     {1260, 630, 2430, 450},   // Line2: Command1 to Label2
     {1260, 1230, 1950, 2190}, // Line3: Command3 to Label3
@@ -104,24 +104,24 @@ QWidget* Form2::Build()
     auto* frame = new LinedFrame(QStringLiteral("commandes"), window);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(FrameBox.pixels());
-    for (const LineSpec& line : Lines)
+    for (const StoredLine& line : Lines)
         frame->addLine(QLine(Pixels(line.fromLeft, line.fromTop), Pixels(line.toLeft, line.toTop)));
 
-    for (const LabelSpec& spec : Labels) {
-        auto* label = new PlainLabel(QString::fromLatin1(spec.caption), Qt::AlignLeft, frame);
-        label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(spec.box.pixels());
+    for (const StoredLabel& stored : Labels) {
+        auto* label = new PlainLabel(QString::fromLatin1(stored.caption), Qt::AlignLeft, frame);
+        label->setObjectName(QLatin1String(stored.name));
+        label->setGeometry(stored.box.pixels());
     }
 
     // Made after the labels, so that the buttons stand in front of them and
     // of the lines.
     QWidget* previous = nullptr;
-    for (const ArrowButtonSpec& spec : ArrowButtons) {
+    for (const StoredArrowButton& stored : ArrowButtons) {
         auto* button = new forms::PictureButton(frame);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setGeometry(spec.box.pixels());
-        button->setPicture(assets::Arrow(spec.picture));
-        if (spec.picture == assets::ArrowPicture::Up) {
+        button->setObjectName(QLatin1String(stored.name));
+        button->setGeometry(stored.box.pixels());
+        button->setPicture(assets::Arrow(stored.picture));
+        if (stored.picture == assets::ArrowPicture::Up) {
             button->setPressedPicture(assets::Arrow(assets::ArrowPicture::HardUp));
             button->setDisabledPicture(assets::Arrow(assets::ArrowPicture::HardUp));
         }

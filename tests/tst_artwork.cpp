@@ -309,11 +309,11 @@ bool IsWallPicture(Picture picture)
     return std::find(std::begin(WallPictures), std::end(WallPictures), picture) != std::end(WallPictures);
 }
 
-const form1::ElementSpec& Element(std::string_view name)
+const form1::StoredElement& Element(std::string_view name)
 {
-    for (const form1::ElementSpec& spec : form1::Elements)
-        if (spec.name == name)
-            return spec;
+    for (const form1::StoredElement& stored : form1::Elements)
+        if (stored.name == name)
+            return stored;
     qFatal("no element %s", name.data());
 }
 
@@ -534,7 +534,7 @@ private slots:
     // The chaser's box cuts off only black.
     void chaserBoxShowsTheWholeChaser()
     {
-        const form1::ElementSpec& box = Element("Picture5");
+        const form1::StoredElement& box = Element("Picture5");
         const QSize shown = forms::TwipsRect(0, 0, box.width, box.height).size();
         QCOMPARE(shown, QSize(39, 43));
         const QImage& chaser = Pic(Picture::Chaser);
@@ -716,12 +716,12 @@ private slots:
         screen.fill(Qt::black);
         std::vector<std::string_view> owner(std::size_t(field.width() * field.height()));
         int walls = 0;
-        for (auto spec = form1::Elements.rbegin(); spec != form1::Elements.rend(); ++spec) {
-            if (spec->kind != form1::Kind::Image || !IsWallPicture(spec->picture))
+        for (auto stored = form1::Elements.rbegin(); stored != form1::Elements.rend(); ++stored) {
+            if (stored->kind != form1::Kind::Image || !IsWallPicture(stored->picture))
                 continue;
             ++walls;
-            const QRect place = forms::TwipsRect(spec->left, spec->top, spec->width, spec->height);
-            const QImage& picture = Pic(spec->picture);
+            const QRect place = forms::TwipsRect(stored->left, stored->top, stored->width, stored->height);
+            const QImage& picture = Pic(stored->picture);
             QCOMPARE(place.size(), picture.size());
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x) {
@@ -729,24 +729,24 @@ private slots:
                     if (!screen.rect().contains(at))
                         continue;
                     screen.setPixel(at, picture.pixel(x, y));
-                    owner[std::size_t(at.y() * field.width() + at.x())] = spec->name;
+                    owner[std::size_t(at.y() * field.width() + at.x())] = stored->name;
                 }
         }
         QCOMPARE(walls, 7);
 
         // Stacked so, no black of one wall hides the white of another: each
         // shows whole.
-        for (const form1::ElementSpec& spec : form1::Elements) {
-            if (spec.kind != form1::Kind::Image || !IsWallPicture(spec.picture))
+        for (const form1::StoredElement& stored : form1::Elements) {
+            if (stored.kind != form1::Kind::Image || !IsWallPicture(stored.picture))
                 continue;
-            const QRect place = forms::TwipsRect(spec.left, spec.top, spec.width, spec.height);
-            const QImage& picture = Pic(spec.picture);
+            const QRect place = forms::TwipsRect(stored.left, stored.top, stored.width, stored.height);
+            const QImage& picture = Pic(stored.picture);
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x) {
                     const QPoint at = place.topLeft() + QPoint(x, y);
                     if (screen.rect().contains(at) && MaxChannel(picture.pixel(x, y)) >= 64 &&
                         MaxChannel(screen.pixel(at)) < 64)
-                        QFAIL(qPrintable(QLatin1String(spec.name.data(), qsizetype(spec.name.size())) +
+                        QFAIL(qPrintable(QLatin1String(stored.name.data(), qsizetype(stored.name.size())) +
                                          QStringLiteral(" hidden at ") + At(x, y)));
                 }
         }
