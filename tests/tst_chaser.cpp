@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/SeededClock.h"
 #include "support/ScriptedRandom.h"
 
 #include "forms/Random.h"
@@ -65,31 +66,6 @@ Cell Wander(Cell from, std::mt19937_64& random)
     if (count == 0)
         return from;
     return open[std::uniform_int_distribution<int>(0, count - 1)(random)];
-}
-
-// The real generator on a clock replayed from a seed: the four re-seeds of a
-// tick read it some tens of nanoseconds apart, and ticks lie 200 ms apart.
-class SeededClock
-{
-public:
-    explicit SeededClock(quint64 seed) : now_(int64_t(seed >> 2)) {}
-    int64_t operator()()
-    {
-        now_ += (++reads_ % 4 == 0) ? 200'000'000 : 30 + int64_t(reads_ % 7);
-        return now_;
-    }
-
-private:
-    int64_t now_;
-    int64_t reads_ = 0;
-};
-
-// A seed for a run of the real generator; GOBLUX_SEED replays a failed run.
-quint64 RunSeed()
-{
-    bool given = false;
-    const quint64 seed = qEnvironmentVariable("GOBLUX_SEED").toULongLong(&given);
-    return given ? seed : QRandomGenerator::global()->generate64();
 }
 
 int Median(std::vector<int> values)
