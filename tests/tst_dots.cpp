@@ -3,6 +3,7 @@
 #include "support/WindowChecks.h"
 
 #include "forms/KeyRecord.h"
+#include "forms/MessageBox.h"
 #include "forms/Program.h"
 #include "game/Form1Layout.h"
 
@@ -223,6 +224,33 @@ private slots:
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(game.module1.PosTop, top);
         QCOMPARE(game.form1.Picture5.left(), float(cell.x()));
+    }
+
+    void theTimersHoldDuringABoxAndGoOnAfter()
+    {
+        // While any box of the program is open no tick runs; afterwards all
+        // three timers deliver again.
+        forms::KeyRecord::instance().install();
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.form1.Show();
+        bool heldStill = false;
+        watcher.whileOpen = [&] {
+            game.form1.Label2.setCaption(QStringLiteral("held"));
+            forms::KeyRecord::instance().press(forms::VK_DOWN);
+            QTest::qWait(600);
+            heldStill = game.form1.Label2.caption() == QStringLiteral("held") &&
+                        game.module1.PosTop == 50 && game.form1.Picture5.top() == 3150.0f &&
+                        game.form1.Picture5.left() == 4390.0f;
+        };
+        forms::MsgBox(QStringLiteral("pause"), forms::vbCritical, QStringLiteral("box"));
+        QVERIFY(heldStill);
+        QTRY_COMPARE_WITH_TIMEOUT(game.form1.Label2.caption(), QStringLiteral("nombres de points: 0"), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(game.form1.Picture5.top() != 3150.0f ||
+                                     game.form1.Picture5.left() != 4390.0f,
+                                 500);
+        QTRY_COMPARE_WITH_TIMEOUT(game.module1.PosTop, int16_t(670), 600);
+        game.form1.Unload();
     }
 
     void closedWhileTheBoxIsOpen()
