@@ -89,7 +89,7 @@ void Deliver(const std::function<void()>& handler)
     } catch (const RuntimeError& error) {
         Fatal(error);
     } catch (const std::exception& error) {
-        Fatal(RuntimeError(51, QString::fromLocal8Bit(error.what())));
+        Fatal(RuntimeError(RuntimeError::InternalError, QString::fromLocal8Bit(error.what())));
     }
 }
 

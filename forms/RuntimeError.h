@@ -12,7 +12,7 @@ namespace forms {
 class RuntimeError : public std::exception
 {
 public:
-    enum Number { Overflow = 6, DivisionByZero = 11, InvalidProcedureCall = 5 };
+    enum Number { InvalidProcedureCall = 5, Overflow = 6, InternalError = 51 };
 
     RuntimeError(int number, QString description);
 
