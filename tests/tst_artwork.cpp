@@ -1,5 +1,7 @@
 // The game window's pictures and the application icon, measured against the
 // sizes, colours and shapes they are drawn to, and the walls laid over the maze.
+#include "support/MazeFacts.h"
+
 #include "assets/ApplicationIcon.h"
 #include "assets/ApplicationId.h"
 #include "assets/Icon.h"
@@ -242,29 +244,9 @@ bool NearPartCorner(Picture picture, int x, int y)
 
 // ---- The maze ---------------------------------------------------------------
 
-constexpr int Rows = 12, Columns = 20, CellTwips = 620, GridOrigin = 50;
+constexpr int Rows = maze::Rows, Columns = maze::Columns, CellTwips = maze::CellSize,
+              GridOrigin = maze::Origin;
 
-// The corridor columns of each row, as ranges of columns.
-const std::array<std::vector<std::pair<int, int>>, Rows> CorridorColumns = {{
-    {{0, 17}},
-    {{0, 0}, {6, 6}, {9, 9}, {12, 12}, {14, 17}},
-    {{0, 0}, {6, 6}, {9, 9}, {12, 12}, {14, 17}},
-    {{0, 0}, {3, 7}, {9, 12}, {14, 17}},
-    {{0, 0}, {3, 3}, {7, 7}, {14, 17}},
-    {{0, 0}, {3, 10}, {12, 17}},
-    {{0, 0}, {6, 6}, {10, 10}, {12, 17}},
-    {{0, 0}, {6, 6}, {8, 8}, {10, 10}, {12, 17}},
-    {{0, 6}, {8, 8}, {10, 10}, {12, 17}},
-    {{0, 0}, {4, 4}, {8, 8}, {10, 10}, {12, 17}},
-    {{0, 17}},
-    {},
-}};
-
-bool IsCorridor(int row, int column)
-{
-    return std::any_of(CorridorColumns[row].begin(), CorridorColumns[row].end(),
-                       [column](const std::pair<int, int>& run) { return column >= run.first && column <= run.second; });
-}
 bool IsMargin(int row, int column) { return row == 11 || column >= 18; }
 
 // A rectangle in twips: [left, right) x [top, bottom).
@@ -773,11 +755,11 @@ private slots:
                 bool inWallCell = false;
                 for (int row = cells.firstRow; row <= cells.lastRow; ++row)
                     for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-                        if (IsCorridor(row, column) && MaxChannel(colour) > 57)
+                        if (IsCorridorCell(row, column) && MaxChannel(colour) > 57)
                             QFAIL(qPrintable(fail("lights a corridor")));
                         if (light && IsMargin(row, column))
                             QFAIL(qPrintable(fail("lights the margin")));
-                        if (light && !IsCorridor(row, column)) {
+                        if (light && !IsCorridorCell(row, column)) {
                             holdsLight[row][column] = true;
                             inWallCell = true;
                         }
@@ -791,7 +773,7 @@ private slots:
                 for (int row = std::max(0, cells.firstRow - 1); row <= std::min(Rows - 1, cells.lastRow + 1); ++row)
                     for (int column = std::max(0, cells.firstColumn - 1);
                          column <= std::min(Columns - 1, cells.lastColumn + 1); ++column) {
-                        if (!IsCorridor(row, column))
+                        if (!IsCorridorCell(row, column))
                             continue;
                         const long long gap = SquaredGap(pixel, CellBox(row, column));
                         auto [smallest, fresh] = smallestSquaredGap.try_emplace(name, gap);
@@ -802,7 +784,7 @@ private slots:
 
         for (int row = 0; row < Rows; ++row)
             for (int column = 0; column < Columns; ++column)
-                if (!IsCorridor(row, column) && !IsMargin(row, column))
+                if (!IsCorridorCell(row, column) && !IsMargin(row, column))
                     QVERIFY2(holdsLight[row][column],
                              qPrintable(QStringLiteral("wall cell row %1, column %2 holds no white").arg(row).arg(column)));
         for (const auto& [name, gap] : gaps) {

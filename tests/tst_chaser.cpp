@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/MazeFacts.h"
 #include "support/SeededClock.h"
 #include "support/ScriptedRandom.h"
 
@@ -46,21 +47,13 @@ bool OnGrid(const forms::PictureBox& sprite)
         && maze::ColumnAt(int(left));
 }
 
-struct Neighbour
-{
-    maze::Side side;
-    int dRow, dColumn;
-};
-constexpr Neighbour Neighbours[] = {
-    {maze::Up, -1, 0}, {maze::Down, 1, 0}, {maze::Left, 0, -1}, {maze::Right, 0, 1}};
-
 // One step of a walker that crosses a uniformly chosen open side of its cell,
 // as the player can.
 Cell Wander(Cell from, std::mt19937_64& random)
 {
     std::array<Cell, 4> open;
     int count = 0;
-    for (const Neighbour& n : Neighbours)
+    for (const MazeStep& n : MazeSteps)
         if (!maze::IsWalled(maze::Kinds[from.row][from.column], n.side))
             open[count++] = {from.row + n.dRow, from.column + n.dColumn};
     if (count == 0)

@@ -1,3 +1,5 @@
+#include "support/MazeFacts.h"
+
 #include "game/Maze.h"
 #include "game/Module1.h"
 
@@ -27,17 +29,6 @@ bool Open(int row, int column, maze::Side side)
     return !maze::IsWalled(maze::Kinds[row][column], side);
 }
 
-struct Step
-{
-    maze::Side side;
-    int dRow, dColumn;
-    maze::Side facing;
-};
-constexpr Step Steps[] = {{maze::Up, -1, 0, maze::Down},
-                          {maze::Down, 1, 0, maze::Up},
-                          {maze::Left, 0, -1, maze::Right},
-                          {maze::Right, 0, 1, maze::Left}};
-
 bool OnGrid(int row, int column)
 {
     return row >= 0 && row < maze::Rows && column >= 0 && column < maze::Columns;
@@ -54,7 +45,7 @@ std::set<Cell> Reach(Cell start, OpenSide open)
     while (!next.empty()) {
         const auto [row, column] = next.front();
         next.pop();
-        for (const Step& step : Steps) {
+        for (const MazeStep& step : MazeSteps) {
             const Cell to{row + step.dRow, column + step.dColumn};
             if (open(row, column, step.side) && OnGrid(to.first, to.second) && seen.insert(to).second)
                 next.push(to);
@@ -99,21 +90,6 @@ std::set<Cell> ReachWithSeveralKeys(bool* leftTheGrid)
     return seen;
 }
 
-// The corridor columns of each row, as the maze is drawn.
-const std::array<std::set<int>, maze::Rows> CorridorColumnsByRow = {{
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
-    {0, 6, 9, 12, 14, 15, 16, 17},
-    {0, 6, 9, 12, 14, 15, 16, 17},
-    {0, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17},
-    {0, 3, 7, 14, 15, 16, 17},
-    {0, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17},
-    {0, 6, 10, 12, 13, 14, 15, 16, 17},
-    {0, 6, 8, 10, 12, 13, 14, 15, 16, 17},
-    {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17},
-    {0, 4, 8, 10, 12, 13, 14, 15, 16, 17},
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
-    {},
-}};
 
 } // namespace
 
@@ -213,13 +189,13 @@ private slots:
         for (int row = 0; row < maze::Rows; ++row)
             for (int column = 0; column < maze::Columns; ++column)
                 QCOMPARE(corridors.count({row, column}) == 1,
-                         CorridorColumnsByRow[row].count(column) == 1);
+                         IsCorridorCell(row, column));
     }
 
     void passagesAreTwoWayAndClosedAtTheBorder()
     {
         for (const auto& [row, column] : Corridors())
-            for (const Step& step : Steps) {
+            for (const MazeStep& step : MazeSteps) {
                 if (!Open(row, column, step.side))
                     continue;
                 const int toRow = row + step.dRow, toColumn = column + step.dColumn;
