@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "Direction.h"
 #include "Maze.h"
 
 #include "forms/Arithmetic.h"
@@ -10,7 +9,7 @@ namespace {
 // The step of the largest weight; a tie goes to the first of right, left, up,
 // down. Walled-off sides take part with the 0 they were given, so four zero
 // weights step right whatever lies there.
-uint8_t ChosenStep(int16_t right, int16_t left, int16_t up, int16_t down)
+direction::Code ChosenStep(int16_t right, int16_t left, int16_t up, int16_t down)
 {
     if (right >= left && right >= up && right >= down)
         return direction::Right;
@@ -68,21 +67,18 @@ void Form1::ChaserTick()
 
     module1_.DrawWeights();
 
-    const uint8_t step = ChosenStep(module1_.WeightRight, module1_.WeightLeft, module1_.WeightUp,
-                                    module1_.WeightDown);
-    const float cell = forms::ToSingle(maze::CellSize);
+    const direction::Code step = ChosenStep(module1_.WeightRight, module1_.WeightLeft,
+                                            module1_.WeightUp, module1_.WeightDown);
     // A step that would leave the grid is not made: off the grid no cell kind
     // applies, and the position would drift toward the end of the 16-bit range.
-    if (step == direction::Right || step == direction::Left) {
-        const float left = step == direction::Right ? forms::SingleAdd(Picture5.left(), cell)
-                                                    : forms::SingleSub(Picture5.left(), cell);
+    if (maze::LeftStep(step) != 0) {
+        const float left = forms::SingleAdd(Picture5.left(), forms::ToSingle(maze::LeftStep(step)));
         if (WithinGrid(left, maze::ColumnLeft(0), maze::ColumnLeft(maze::Columns - 1))) {
             Picture5.setLeft(left);
             module1_.LastMove = step;
         }
     } else {
-        const float top = step == direction::Down ? forms::SingleAdd(Picture5.top(), cell)
-                                                  : forms::SingleSub(Picture5.top(), cell);
+        const float top = forms::SingleAdd(Picture5.top(), forms::ToSingle(maze::TopStep(step)));
         if (WithinGrid(top, maze::RowTop(0), maze::RowTop(maze::Rows - 1))) {
             Picture5.setTop(top);
             module1_.LastMove = step;

@@ -1,6 +1,5 @@
 #include "Module1.h"
 
-#include "Direction.h"
 #include "Maze.h"
 
 #include "forms/Arithmetic.h"
@@ -16,10 +15,10 @@ constexpr int16_t HuntBonus = 8;     // for the direction toward the player
 // Whether the chaser's weight for crossing `side` is set to 0. A kind-0 cell is
 // solid on all four sides for the player, but closes only its right and left
 // to the chaser, so that a chaser that strayed into one can leave it up or down.
-bool ClosedToChaser(int16_t kind, maze::Side side)
+bool ClosedToChaser(int16_t kind, direction::Code side)
 {
     if (kind == 0)
-        return side == maze::Left || side == maze::Right;
+        return side == direction::Left || side == direction::Right;
     return maze::IsWalled(kind, side);
 }
 
@@ -52,12 +51,12 @@ void Module1::DrawWeights()
     AddIf(HuntDir == direction::Left, WeightLeft, HuntBonus);
 
     // Last, so that no bonus opens a walled-off side.
-    if (ClosedToChaser(CellKind, maze::Down))
+    if (ClosedToChaser(CellKind, direction::Down))
         WeightDown = 0;
-    if (ClosedToChaser(CellKind, maze::Up))
+    if (ClosedToChaser(CellKind, direction::Up))
         WeightUp = 0;
-    if (ClosedToChaser(CellKind, maze::Right))
+    if (ClosedToChaser(CellKind, direction::Right))
         WeightRight = 0;
-    if (ClosedToChaser(CellKind, maze::Left))
+    if (ClosedToChaser(CellKind, direction::Left))
         WeightLeft = 0;
 }

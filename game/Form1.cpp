@@ -1,7 +1,5 @@
 #include "Form1.h"
 
-#include "Form1Layout.h"
-
 #include "assets/Pictures.h"
 #include "forms/Arithmetic.h"
 #include "forms/Surface.h"
@@ -14,8 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
-#include <stdexcept>
 
 namespace {
 
@@ -46,38 +42,14 @@ std::vector<std::unique_ptr<forms::Element>> BuildElements()
 
 } // namespace
 
-template <typename T>
-T& Form1::Named(std::string_view name)
-{
-    for (const auto& element : elements_)
-        if (element->name() == QLatin1String(name.data(), qsizetype(name.size())))
-            return dynamic_cast<T&>(*element);
-    throw std::logic_error("Form1 has no element of that name");
-}
-
 Form1::Form1(Module1& module1)
-    : elements_(BuildElements()), Picture1(Named<forms::PictureBox>("Picture1")),
-      Picture2(Named<forms::PictureBox>("Picture2")), Picture3(Named<forms::PictureBox>("Picture3")),
-      Picture4(Named<forms::PictureBox>("Picture4")), Picture5(Named<forms::PictureBox>("Picture5")),
-      Label2(Named<forms::Label>("Label2")), Image1(Named<forms::Image>("Image1")),
-      Image2(Named<forms::Image>("Image2")), Image3(Named<forms::Image>("Image3")),
-      Image4(Named<forms::Image>("Image4")), Image5(Named<forms::Image>("Image5")),
-      Image6(Named<forms::Image>("Image6")), Image7(Named<forms::Image>("Image7")),
-      Image8(Named<forms::Image>("Image8")), Image9(Named<forms::Image>("Image9")),
-      Image10(Named<forms::Image>("Image10")), Image11(Named<forms::Image>("Image11")),
-      Image12(Named<forms::Image>("Image12")), Image13(Named<forms::Image>("Image13")),
-      Image14(Named<forms::Image>("Image14")), Image15(Named<forms::Image>("Image15")),
-      Image16(Named<forms::Image>("Image16")), Image17(Named<forms::Image>("Image17")),
-      Image18(Named<forms::Image>("Image18")), Image19(Named<forms::Image>("Image19")),
-      Image20(Named<forms::Image>("Image20")), Image21(Named<forms::Image>("Image21")),
-      Image22(Named<forms::Image>("Image22")), Image23(Named<forms::Image>("Image23")),
-      Image24(Named<forms::Image>("Image24")), Image25(Named<forms::Image>("Image25")),
-      Image26(Named<forms::Image>("Image26")), Image27(Named<forms::Image>("Image27")),
-      module1_(module1), eaters_{&Picture1, &Picture2, &Picture3, &Picture4}
+    : elements_(BuildElements()), module1_(module1), eaters_{&Picture1, &Picture2, &Picture3, &Picture4}
 {
+    // Form1Layout.h checks that every dot is an image.
     for (std::size_t i = 0; i < form1::Dots.size(); ++i) {
         const form1::DotCell& cell = form1::Dots[i];
-        dots_[i] = {&Named<forms::Image>(cell.image), int16_t(cell.top), int16_t(cell.left)};
+        dots_[i] = {static_cast<forms::Image*>(elements_[cell.element].get()), int16_t(cell.top),
+                    int16_t(cell.left)};
     }
     DeclareTimer(250, [this] { PlayerTick(); }); // Timer1
     DeclareTimer(50, [this] { DotTick(); });     // Timer2

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Form1Layout.h"
 #include "Module1.h"
 
 #include "forms/Elements.h"
 #include "forms/Window.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class Form2;
@@ -17,6 +20,12 @@ class QAction;
 namespace forms {
 class Surface;
 }
+
+// The class of the forms layer that stands for each kind of stored element.
+template <form1::Kind kind>
+using ElementClass = std::conditional_t<
+    kind == form1::Kind::PictureBox, forms::PictureBox,
+    std::conditional_t<kind == form1::Kind::Image, forms::Image, forms::Label>>;
 
 // The game window: the play field with its walls, dots, sprites and points
 // line, the menu, and the three timers that drive the game.
@@ -60,45 +69,26 @@ public:
     int16_t SavedLeft = 0;
 
 private:
-    std::vector<std::unique_ptr<forms::Element>> elements_; // front to back
+    std::vector<std::unique_ptr<forms::Element>> elements_; // as form1::Elements: front to back
 
-    template <typename T>
-    T& Named(std::string_view name);
+    // The element at `index` of form1::Elements, as the class its kind makes.
+    template <std::size_t index>
+    ElementClass<form1::Elements[index].kind>& Stored()
+    {
+        return static_cast<ElementClass<form1::Elements[index].kind>&>(*elements_[index]);
+    }
 
 public:
-    forms::PictureBox& Picture1; // eater facing right
-    forms::PictureBox& Picture2; // facing down
-    forms::PictureBox& Picture3; // facing left
-    forms::PictureBox& Picture4; // facing up
-    forms::PictureBox& Picture5; // chaser
-    forms::Label& Label2;        // points line
-    forms::Image& Image1;
-    forms::Image& Image2;
-    forms::Image& Image3;
-    forms::Image& Image4;
-    forms::Image& Image5;
-    forms::Image& Image6;
-    forms::Image& Image7;
-    forms::Image& Image8;
-    forms::Image& Image9;
-    forms::Image& Image10;
-    forms::Image& Image11;
-    forms::Image& Image12;
-    forms::Image& Image13;
-    forms::Image& Image14;
-    forms::Image& Image15;
-    forms::Image& Image16;
-    forms::Image& Image17;
-    forms::Image& Image18;
-    forms::Image& Image19;
-    forms::Image& Image20;
-    forms::Image& Image21;
-    forms::Image& Image22;
-    forms::Image& Image23;
-    forms::Image& Image24;
-    forms::Image& Image25;
-    forms::Image& Image26;
-    forms::Image& Image27;
+    // The elements that the game's code reaches by name; the name is looked
+    // up in form1::Elements while compiling, and the class must match its kind.
+    forms::PictureBox& Picture1 = Stored<form1::IndexOf("Picture1")>(); // eater facing right
+    forms::PictureBox& Picture2 = Stored<form1::IndexOf("Picture2")>(); // facing down
+    forms::PictureBox& Picture3 = Stored<form1::IndexOf("Picture3")>(); // facing left
+    forms::PictureBox& Picture4 = Stored<form1::IndexOf("Picture4")>(); // facing up
+    forms::PictureBox& Picture5 = Stored<form1::IndexOf("Picture5")>(); // chaser
+    forms::Label& Label2 = Stored<form1::IndexOf("Label2")>();          // points line
+    forms::Image& Image4 = Stored<form1::IndexOf("Image4")>();          // the first dot tested
+    forms::Image& Image6 = Stored<form1::IndexOf("Image6")>();          // the dot below the start
 
     // Every element, the frontmost first.
     const std::vector<std::unique_ptr<forms::Element>>& elements() const { return elements_; }

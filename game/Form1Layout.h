@@ -2,7 +2,9 @@
 
 #include "assets/Pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The game window's visible elements as stored, in stacking order: the first
@@ -56,6 +58,26 @@ inline constexpr std::array<StoredElement, 33> Elements = {{
     {"Image1", Kind::Image, -210, 630, 4500, 4500, Picture::Bracket},
 }};
 
+// The place in Elements of the element called `name`. It runs only while
+// compiling, so a name that is not in the table does not build.
+consteval std::size_t IndexOf(std::string_view name)
+{
+    for (std::size_t index = 0; index < Elements.size(); ++index)
+        if (Elements[index].name == name)
+            return index;
+    throw "form1::Elements has no element of that name";
+}
+
+static_assert(
+    [] {
+        for (std::size_t first = 0; first < Elements.size(); ++first)
+            for (std::size_t second = first + 1; second < Elements.size(); ++second)
+                if (Elements[first].name == Elements[second].name)
+                    return false;
+        return true;
+    }(),
+    "every element has a name of its own");
+
 // The client area, in twips.
 inline constexpr int ClientWidth = 11430;
 inline constexpr int ClientHeight = 7860;
@@ -64,18 +86,28 @@ inline constexpr int ClientHeight = 7860;
 // it belongs to.
 struct DotCell
 {
-    std::string_view image;
+    std::size_t element; // in Elements
     int top, left;
 };
 
 inline constexpr std::array<DotCell, 20> Dots = {{
-    {"Image4", 50, 670},    {"Image3", 50, 1290},   {"Image5", 50, 1910},
-    {"Image7", 50, 2530},   {"Image6", 670, 50},    {"Image8", 1290, 50},
-    {"Image9", 1910, 50},   {"Image10", 2530, 50},  {"Image11", 3150, 50},
-    {"Image12", 3770, 50},  {"Image13", 4390, 50},  {"Image14", 5010, 50},
-    {"Image15", 5010, 670}, {"Image16", 5010, 1290}, {"Image17", 5010, 1910},
-    {"Image21", 5630, 50},  {"Image22", 6250, 50},  {"Image23", 6250, 670},
-    {"Image24", 6250, 1290}, {"Image25", 6250, 1910},
+    {IndexOf("Image4"), 50, 670},     {IndexOf("Image3"), 50, 1290},
+    {IndexOf("Image5"), 50, 1910},    {IndexOf("Image7"), 50, 2530},
+    {IndexOf("Image6"), 670, 50},     {IndexOf("Image8"), 1290, 50},
+    {IndexOf("Image9"), 1910, 50},    {IndexOf("Image10"), 2530, 50},
+    {IndexOf("Image11"), 3150, 50},   {IndexOf("Image12"), 3770, 50},
+    {IndexOf("Image13"), 4390, 50},   {IndexOf("Image14"), 5010, 50},
+    {IndexOf("Image15"), 5010, 670},  {IndexOf("Image16"), 5010, 1290},
+    {IndexOf("Image17"), 5010, 1910}, {IndexOf("Image21"), 5630, 50},
+    {IndexOf("Image22"), 6250, 50},   {IndexOf("Image23"), 6250, 670},
+    {IndexOf("Image24"), 6250, 1290}, {IndexOf("Image25"), 6250, 1910},
 }};
+
+static_assert(std::ranges::all_of(Dots,
+                                  [](const DotCell& dot) {
+                                      return Elements[dot.element].kind == Kind::Image &&
+                                             Elements[dot.element].picture == Picture::Dot;
+                                  }),
+              "every dot the tick tests is a dot image");
 
 } // namespace form1

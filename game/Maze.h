@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Direction.h"
+
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 // The maze: a grid of square cells, each with a kind that tells which of its
@@ -16,6 +19,16 @@ inline constexpr int16_t CellSize = 620;  // one step, in twips
 
 constexpr int16_t RowTop(int row) { return static_cast<int16_t>(Origin + CellSize * row); }
 constexpr int16_t ColumnLeft(int column) { return static_cast<int16_t>(Origin + CellSize * column); }
+
+// The change of top and of left, in twips, of a step `way`.
+constexpr int16_t TopStep(direction::Code way)
+{
+    return static_cast<int16_t>(direction::Ways[way].rows * CellSize);
+}
+constexpr int16_t LeftStep(direction::Code way)
+{
+    return static_cast<int16_t>(direction::Ways[way].columns * CellSize);
+}
 
 // The row whose top is exactly `top` (no rounding to the nearer row), if any.
 constexpr std::optional<int> RowAt(int top)
@@ -33,28 +46,37 @@ constexpr std::optional<int> ColumnAt(int left)
     return (left - Origin) / CellSize;
 }
 
-enum Side : uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
+// Walled-off sides of each cell kind 0 to 12, as bits of direction::Ways.
+inline constexpr std::array<uint8_t, 13> WalledSides = [] {
+    using enum direction::Code;
+    const auto sides = [](std::initializer_list<direction::Code> ways) {
+        uint8_t bits = 0;
+        for (direction::Code way : ways)
+            bits |= direction::SideBit(way);
+        return bits;
+    };
+    return std::array<uint8_t, 13>{
+        sides({Up, Down, Left, Right}), // 0
+        sides({}),                      // 1
+        sides({Up}),                    // 2
+        sides({Down}),                  // 3
+        sides({Left}),                  // 4
+        sides({Right}),                 // 5
+        sides({Up, Left}),              // 6
+        sides({Up, Right}),             // 7
+        sides({Up, Down}),              // 8
+        sides({Down, Left}),            // 9
+        sides({Left, Right}),           // 10
+        sides({Down, Right}),           // 11
+        sides({Up, Left, Right}),       // 12
+    };
+}();
 
-// Walled-off sides of each cell kind 0 to 12.
-inline constexpr std::array<uint8_t, 13> WalledSides = {
-    Up | Down | Left | Right, // 0
-    0,                        // 1
-    Up,                       // 2
-    Down,                     // 3
-    Left,                     // 4
-    Right,                    // 5
-    Up | Left,                // 6
-    Up | Right,               // 7
-    Up | Down,                // 8
-    Down | Left,              // 9
-    Left | Right,             // 10
-    Down | Right,             // 11
-    Up | Left | Right,        // 12
-};
-
-constexpr bool IsWalled(int kind, Side side)
+// Whether a cell of `kind` is walled off on the side that a step `way` crosses.
+constexpr bool IsWalled(int kind, direction::Code way)
 {
-    return kind >= 0 && kind < static_cast<int>(WalledSides.size()) && (WalledSides[kind] & side);
+    return kind >= 0 && kind < static_cast<int>(WalledSides.size()) &&
+           (WalledSides[kind] & direction::SideBit(way));
 }
 
 // The kind of every cell, row 0 first, column 0 first.

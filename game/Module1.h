@@ -16,7 +16,8 @@ struct Module1
     int16_t WeightLeft = 0;
     int16_t WeightUp = 0;
     int16_t WeightDown = 0;
-    // Direction codes: the chaser's previous step and the way toward the player.
+    // Direction codes (direction::Code): the chaser's previous step and the way
+    // toward the player.
     uint8_t LastMove = 0;
     uint8_t HuntDir = 0;
 

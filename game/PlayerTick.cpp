@@ -7,23 +7,21 @@
 
 namespace {
 
-// One arrow key's step: the side of the cell it crosses, the move, and which
-// of Picture1 to Picture4 (0 to 3) faces that way.
+// One arrow key's step, and which of Picture1 to Picture4 (0 to 3) faces that
+// way.
 struct KeyStep
 {
     int virtualKey;
-    maze::Side side;
-    bool vertical;
-    int16_t delta;
+    direction::Code way;
     int sprite;
 };
 
 // In the order in which every tick polls the keys.
 constexpr KeyStep KeySteps[] = {
-    {forms::VK_DOWN, maze::Down, true, maze::CellSize, 1},
-    {forms::VK_RIGHT, maze::Right, false, maze::CellSize, 0},
-    {forms::VK_UP, maze::Up, true, -maze::CellSize, 3},
-    {forms::VK_LEFT, maze::Left, false, -maze::CellSize, 2},
+    {forms::VK_DOWN, direction::Down, 1},
+    {forms::VK_RIGHT, direction::Right, 0},
+    {forms::VK_UP, direction::Up, 3},
+    {forms::VK_LEFT, direction::Left, 2},
 };
 
 } // namespace
@@ -37,10 +35,10 @@ void Form1::PlayerTick()
         // The key is queried first whatever the cell: a press into a wall is
         // consumed and lost.
         const bool pressed = (forms::GetAsyncKeyState(step.virtualKey) & 1) == 1;
-        if (!pressed || maze::IsWalled(module1_.CellKind, step.side))
+        if (!pressed || maze::IsWalled(module1_.CellKind, step.way))
             continue;
-        int16_t& coordinate = step.vertical ? module1_.PosTop : module1_.PosLeft;
-        coordinate = forms::CheckedAdd(coordinate, step.delta);
+        module1_.PosTop = forms::CheckedAdd(module1_.PosTop, maze::TopStep(step.way));
+        module1_.PosLeft = forms::CheckedAdd(module1_.PosLeft, maze::LeftStep(step.way));
         forms::PictureBox& sprite = *eaters_[step.sprite];
         sprite.setTop(forms::ToSingle(module1_.PosTop));
         sprite.setLeft(forms::ToSingle(module1_.PosLeft));

@@ -1,11 +1,10 @@
 #include "Form2.h"
 
-#include "CommandButton.h"
-#include "LinedFrame.h"
-#include "PlainLabel.h"
-
 #include "assets/Arrows.h"
+#include "forms/CommandButton.h"
+#include "forms/LinedFrame.h"
 #include "forms/PictureButton.h"
+#include "forms/PlainLabel.h"
 #include "forms/Twips.h"
 
 #include <QPainter>
@@ -101,14 +100,14 @@ QWidget* Form2::Build()
     window->setWindowTitle(QStringLiteral("commandes"));
     window->setFixedSize(forms::TwipsRect(0, 0, ClientWidth, ClientHeight).size());
 
-    auto* frame = new LinedFrame(QStringLiteral("commandes"), window);
+    auto* frame = new forms::LinedFrame(QStringLiteral("commandes"), window);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(FrameBox.pixels());
     for (const StoredLine& line : Lines)
         frame->addLine(QLine(Pixels(line.fromLeft, line.fromTop), Pixels(line.toLeft, line.toTop)));
 
     for (const StoredLabel& stored : Labels) {
-        auto* label = new PlainLabel(QString::fromLatin1(stored.caption), Qt::AlignLeft, frame);
+        auto* label = new forms::PlainLabel(QString::fromLatin1(stored.caption), Qt::AlignLeft, frame);
         label->setObjectName(QLatin1String(stored.name));
         label->setGeometry(stored.box.pixels());
     }
@@ -130,7 +129,7 @@ QWidget* Form2::Build()
         previous = button;
     }
 
-    auto* quitter = new CommandButton(QStringLiteral("Quitter"), window);
+    auto* quitter = new forms::CommandButton(QStringLiteral("Quitter"), window);
     quitter->setObjectName(QStringLiteral("Command5"));
     quitter->setGeometry(QuitterBox.pixels());
     QWidget::setTabOrder(previous, quitter);

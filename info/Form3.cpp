@@ -1,9 +1,9 @@
 #include "Form3.h"
 
 #include "AuthorAddress.h"
-#include "CommandButton.h"
-#include "PlainLabel.h"
 
+#include "forms/CommandButton.h"
+#include "forms/PlainLabel.h"
 #include "forms/Twips.h"
 
 #include <QLineEdit>
@@ -36,11 +36,11 @@ QWidget* Form3::Build()
 
     // Two pixels wider than the window on each side, so that its centred
     // lines are centred on the window.
-    auto* message = new PlainLabel(AboutText(), Qt::AlignHCenter, window);
+    auto* message = new forms::PlainLabel(AboutText(), Qt::AlignHCenter, window);
     message->setObjectName(QStringLiteral("Label6"));
     message->setGeometry(forms::TwipsRect(-30, 150, 4725, 1275));
 
-    auto* addressCaption = new PlainLabel(QStringLiteral("site internet:"), Qt::AlignLeft, window);
+    auto* addressCaption = new forms::PlainLabel(QStringLiteral("site internet:"), Qt::AlignLeft, window);
     addressCaption->setObjectName(QStringLiteral("Label5"));
     addressCaption->setGeometry(forms::TwipsRect(870, 1590, 975, 255));
 
@@ -49,7 +49,7 @@ QWidget* Form3::Build()
     address->setGeometry(forms::TwipsRect(2010, 1530, 1725, 345));
     address->setCursorPosition(0); // the address shows from its start
 
-    auto* quitter = new CommandButton(QStringLiteral("Quitter"), window);
+    auto* quitter = new forms::CommandButton(QStringLiteral("Quitter"), window);
     quitter->setObjectName(QStringLiteral("Command1"));
     quitter->setGeometry(forms::TwipsRect(1140, 2070, 2235, 345));
     QWidget::setTabOrder(address, quitter);

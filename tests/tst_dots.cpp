@@ -79,7 +79,8 @@ private slots:
         // Every dot tested belongs to a cell of its own inside the image's cell.
         QCOMPARE(form1::Dots.size(), std::size_t(20));
         for (const form1::DotCell& dot : form1::Dots) {
-            const QString name = QString::fromLatin1(dot.image.data(), qsizetype(dot.image.size()));
+            const std::string_view image = form1::Elements[dot.element].name;
+            const QString name = QString::fromLatin1(image.data(), qsizetype(image.size()));
             QCOMPARE(QPoint(dot.left, dot.top), DotCells().value(name));
         }
     }

@@ -1,13 +1,13 @@
 #include "support/WindowChecks.h"
 
 #include "assets/Arrows.h"
+#include "forms/LinedFrame.h"
 #include "forms/PictureButton.h"
 #include "forms/Program.h"
 #include "forms/Twips.h"
 #include "info/AuthorAddress.h"
 #include "info/Form2.h"
 #include "info/Form3.h"
-#include "info/LinedFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -103,7 +103,7 @@ QString CaptionOf(QWidget* control)
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return button->text();
-    if (auto* frame = dynamic_cast<LinedFrame*>(control))
+    if (auto* frame = dynamic_cast<forms::LinedFrame*>(control))
         return frame->caption();
     return QStringLiteral("?");
 }

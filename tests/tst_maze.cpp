@@ -24,7 +24,7 @@ int KindAt(int top, int left)
     return module1.CellKind;
 }
 
-bool Open(int row, int column, maze::Side side)
+bool Open(int row, int column, direction::Code side)
 {
     return !maze::IsWalled(maze::Kinds[row][column], side);
 }
@@ -68,13 +68,13 @@ std::set<Cell> ReachWithSeveralKeys(bool* leftTheGrid)
         const auto [row, column] = next.front();
         next.pop();
         std::set<int> rows{0}, columns{0};
-        if (Open(row, column, maze::Down))
+        if (Open(row, column, direction::Down))
             rows.insert(1);
-        if (Open(row, column, maze::Up))
+        if (Open(row, column, direction::Up))
             rows.insert(-1);
-        if (Open(row, column, maze::Right))
+        if (Open(row, column, direction::Right))
             columns.insert(1);
-        if (Open(row, column, maze::Left))
+        if (Open(row, column, direction::Left))
             columns.insert(-1);
         for (int dRow : rows)
             for (int dColumn : columns) {
@@ -264,10 +264,10 @@ private slots:
     {
         // The chaser's open sides are the legend's, but for kind 0, which walls
         // off only the right and the left.
-        const auto open = [](int row, int column, maze::Side side) {
+        const auto open = [](int row, int column, direction::Code side) {
             const int kind = maze::Kinds[row][column];
             if (kind == 0)
-                return side == maze::Up || side == maze::Down;
+                return side == direction::Up || side == direction::Down;
             return !maze::IsWalled(kind, side);
         };
         const std::set<Cell> seen = Reach({5, 7}, open);

@@ -9,15 +9,15 @@
 // of the neighbour that faces back.
 struct MazeStep
 {
-    maze::Side side;
+    direction::Code side;
     int dRow, dColumn;
-    maze::Side facing;
+    direction::Code facing;
 };
 
-inline constexpr MazeStep MazeSteps[] = {{maze::Up, -1, 0, maze::Down},
-                                         {maze::Down, 1, 0, maze::Up},
-                                         {maze::Left, 0, -1, maze::Right},
-                                         {maze::Right, 0, 1, maze::Left}};
+inline constexpr MazeStep MazeSteps[] = {{direction::Up, -1, 0, direction::Down},
+                                         {direction::Down, 1, 0, direction::Up},
+                                         {direction::Left, 0, -1, direction::Right},
+                                         {direction::Right, 0, 1, direction::Left}};
 
 // Whether a cell is one of the 132 corridor cells of the plan.
 bool IsCorridorCell(int row, int column);

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace forms {
+
 // A plain push button with its caption centred. It is never a window's
 // default button; Space, Enter and Return click it while it has the focus.
 class CommandButton : public QPushButton
@@ -12,3 +14,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace forms

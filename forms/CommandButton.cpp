@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace forms {
+
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
@@ -18,3 +20,5 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+} // namespace forms

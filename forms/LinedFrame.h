@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace forms {
+
 // A frame: an etched border with its caption at the top left, on an opaque
 // button-face background, with straight lines drawn on its own surface, so
 // that its child controls stand in front of them. Qt's group box would tint
@@ -28,3 +30,5 @@ private:
     QString caption_;
     std::vector<QLine> lines_;
 };
+
+} // namespace forms

@@ -1,5 +1,7 @@
 #include "PlainLabel.h"
 
+namespace forms {
+
 PlainLabel::PlainLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
     : QLabel(caption, parent)
 {
@@ -10,3 +12,5 @@ PlainLabel::PlainLabel(const QString& caption, Qt::Alignment horizontal, QWidget
     setForegroundRole(QPalette::ButtonText);
     setAutoFillBackground(true);
 }
+
+} // namespace forms

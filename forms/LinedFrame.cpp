@@ -4,6 +4,8 @@
 #include <QPen>
 #include <qdrawutil.h>
 
+namespace forms {
+
 namespace {
 
 constexpr int CaptionIndent = 6;
@@ -43,3 +45,5 @@ void LinedFrame::paintEvent(QPaintEvent*)
     for (const QLine& line : lines_)
         painter.drawLine(line);
 }
+
+} // namespace forms
