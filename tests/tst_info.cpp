@@ -1,3 +1,4 @@
+#include "support/FormsLayerReset.h"
 #include "support/WindowChecks.h"
 
 #include "assets/Arrows.h"
@@ -162,7 +163,7 @@ class InfoTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 

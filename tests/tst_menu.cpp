@@ -1,3 +1,4 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/WindowChecks.h"
@@ -67,7 +68,7 @@ class MenuTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 

@@ -3,6 +3,7 @@
 // generator on a seeded clock. Every handler leaves the game consistent, and
 // a seed replays its game exactly.
 
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SeededClock.h"
@@ -132,7 +133,7 @@ class ReplayTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
     void cleanup() { VerifyNoWindowLeft(); }
 
     void aSeedReplaysItsGame()

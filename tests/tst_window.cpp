@@ -1,3 +1,4 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
 #include "support/WindowChecks.h"
 
@@ -56,7 +57,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 
