@@ -5,7 +5,7 @@
 
 #include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/MessageBoxStandIn.h"
 #include "support/SeededClock.h"
 #include "support/WindowChecks.h"
 
@@ -55,7 +55,7 @@ public:
 
     const QString& trace() const { return trace_; }
     bool caught() const { return !game_.form1.isLoaded(); }
-    const MessageBoxWatcher& boxes() const { return watcher_; }
+    const MessageBoxStandIn& boxes() const { return boxes_; }
     int16_t points() const { return game_.form1.Points; }
 
 private:
@@ -99,13 +99,13 @@ private:
             return QStringLiteral("%1 dots gone but %2 points").arg(eaten).arg(form1.Points);
 
         if (!form1.isLoaded()) {
-            if (watcher_.seen().size() != 1)
-                return QStringLiteral("%1 game-over boxes").arg(watcher_.seen().size());
+            if (boxes_.asked().size() != 1)
+                return QStringLiteral("%1 game-over boxes").arg(boxes_.asked().size());
             if (form1.Picture5.top() != module1.PosTop || form1.Picture5.left() != module1.PosLeft)
                 return QStringLiteral("the game ended without a capture");
             return {};
         }
-        if (!watcher_.seen().isEmpty())
+        if (!boxes_.asked().isEmpty())
             return QStringLiteral("a box, yet the game goes on");
         const forms::PictureBox* shown = nullptr;
         for (const forms::PictureBox* eater :
@@ -117,7 +117,7 @@ private:
         return {};
     }
 
-    MessageBoxWatcher watcher_;
+    MessageBoxStandIn boxes_;
     forms::ClockRandomSource source_;
     forms::ScopedRandomSource useSource_{source_};
     GameFixture game_;
@@ -162,7 +162,7 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
             if (replay.caught()) {
                 ++captures;
-                QCOMPARE(replay.boxes().seen().first().text,
+                QCOMPARE(replay.boxes().asked().first().prompt,
                          QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:%1")
                              .arg(replay.points()));
             }
