@@ -1,7 +1,9 @@
 #include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedRandom.h"
 #include "support/WindowChecks.h"
 
+#include "forms/KeyRecord.h"
 #include "forms/Program.h"
 #include "forms/Surface.h"
 #include "forms/Twips.h"
@@ -9,6 +11,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QtTest>
 
@@ -49,6 +53,33 @@ protected:
 private:
     const Form1& form1_;
 };
+
+// What a widget painted since it was last cleared.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    int paints = 0;
+    void clear()
+    {
+        painted = QRegion();
+        paints = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Paints what the last changes asked for, as the event loop would next,
+// without delivering any timer event.
+void PaintPending() { QCoreApplication::sendPostedEvents(); }
 
 } // namespace
 
@@ -205,6 +236,43 @@ private slots:
         QVERIFY(IsYellow(PixelAt(field, 50 + 200, 50 + 307)));
         // Only the chaser's lower rim reaches below the eater's box.
         QVERIFY(!IsBlue(PixelAt(field, 50 + 300, 50 + 500)));
+        game.form1.Unload();
+    }
+
+    void aTickRepaintsOnlyWhatChanged()
+    {
+        GameFixture game;
+        game.form1.Show();
+        PaintRecorder recorder;
+        game.form1.surface()->installEventFilter(&recorder);
+        QTRY_VERIFY(recorder.paints > 0);
+        game.form1.DotTick();
+        PaintPending();
+
+        recorder.clear();
+        game.form1.DotTick(); // the same points text again
+        PaintPending();
+        QVERIFY2(recorder.painted.isEmpty(), "a dot tick without a change repaints nothing");
+
+        const QRect eaterBefore = game.form1.Picture1.pixelRect();
+        forms::KeyRecord::instance().press(forms::VK_RIGHT);
+        game.form1.PlayerTick();
+        const QRect eaterAfter = game.form1.Picture1.pixelRect();
+        QVERIFY(eaterAfter != eaterBefore);
+        PaintPending();
+        QCOMPARE(recorder.painted, QRegion(eaterBefore) + QRegion(eaterAfter));
+
+        game.placeChaser(3150, 4390); // where it starts, whatever a timer did meanwhile
+        PaintPending();
+        recorder.clear();
+        const QRect chaserBefore = game.form1.Picture5.pixelRect();
+        ScriptedRandom random{{ScriptedRandom::drawFor(0), ScriptedRandom::drawFor(9),
+                               ScriptedRandom::drawFor(0), ScriptedRandom::drawFor(0)}};
+        game.form1.ChaserTick(); // one step left
+        const QRect chaserAfter = game.form1.Picture5.pixelRect();
+        QVERIFY(chaserAfter != chaserBefore);
+        PaintPending();
+        QCOMPARE(recorder.painted, QRegion(chaserBefore) + QRegion(chaserAfter));
         game.form1.Unload();
     }
 
