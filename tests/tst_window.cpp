@@ -3,6 +3,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/WindowChecks.h"
 
+#include "assets/Pictures.h"
 #include "forms/KeyRecord.h"
 #include "forms/Program.h"
 #include "forms/Surface.h"
@@ -137,6 +138,28 @@ private slots:
             }
         }
         QCOMPARE(game.form1.Picture5.pixelRect().size(), QSize(39, 43));
+    }
+
+    void everyElementShowsItsStoredPicture()
+    {
+        // The pictures drawn once for the program, not copies, and each the
+        // one its stored element names: the four facings are alike in size.
+        GameFixture game;
+        const auto& elements = game.form1.elements();
+        QCOMPARE(elements.size(), form1::Elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const form1::StoredElement& stored = form1::Elements[i];
+            const forms::Element* element = elements[i].get();
+            QCOMPARE(element->name(), QLatin1String(stored.name.data(), qsizetype(stored.name.size())));
+            const QImage* shown = nullptr;
+            if (const auto* box = dynamic_cast<const forms::PictureBox*>(element))
+                shown = box->picture();
+            else if (const auto* image = dynamic_cast<const forms::Image*>(element))
+                shown = image->picture();
+            else
+                continue;
+            QVERIFY2(shown == &assets::GamePicture(stored.picture), qPrintable(element->name()));
+        }
     }
 
     void theWindow()
