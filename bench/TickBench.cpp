@@ -14,8 +14,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QPaintEvent>
-#include <QRegion>
 
 #include <benchmark/benchmark.h>
 
@@ -30,25 +28,16 @@ namespace {
 constexpr double MaxTickNs = 5000;
 constexpr double MaxStepPaintShare = 0.1;
 
-// What the play field painted since it was last cleared.
-class PaintRecorder : public QObject
+// Counts the play field's paints.
+class PaintCounter : public QObject
 {
 public:
-    QRegion painted;
     int paints = 0;
-    void clear()
-    {
-        painted = QRegion();
-        paints = 0;
-    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
+        paints += event->type() == QEvent::Paint;
         return false;
     }
 };
@@ -61,10 +50,10 @@ struct ShownGame
         forms::KeyRecord::instance().clear();
         form1.Show();
         surface = form1.surface();
-        surface->installEventFilter(&recorder);
+        surface->installEventFilter(&paints);
         // The offscreen platform exposes the window through its event queue.
         const QDeadlineTimer deadline(5000);
-        while (recorder.paints == 0 && !deadline.hasExpired())
+        while (paints.paints == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
@@ -90,7 +79,7 @@ struct ShownGame
     Module1 module1;
     Form1 form1{module1};
     forms::Surface* surface = nullptr;
-    PaintRecorder recorder;
+    PaintCounter paints;
 };
 
 ShownGame* game = nullptr;
@@ -192,59 +181,6 @@ public:
     }
 };
 
-int Area(const QRegion& region)
-{
-    int area = 0;
-    for (const QRect& rect : region)
-        area += rect.width() * rect.height();
-    return area;
-}
-
-std::string Described(const QRegion& region)
-{
-    std::string text = std::to_string(Area(region)) + " px in";
-    for (const QRect& rect : region)
-        text += " " + std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +
-                std::to_string(rect.x()) + "+" + std::to_string(rect.y());
-    return text;
-}
-
-// What a tick leaves to repaint: nothing for a points line written with its
-// own text, the old and the new box of a sprite that stepped.
-void CheckRepaints(Verdict& verdict)
-{
-    ShownGame& g = *game;
-    g.restart();
-    g.recorder.clear();
-    g.form1.DotTick();
-    g.paintPending();
-    verdict.holds("dot tick, same points text: repaints nothing", g.recorder.painted.isEmpty(),
-                  Described(g.recorder.painted));
-
-    g.restart();
-    g.recorder.clear();
-    const QRect before = g.form1.Picture1.pixelRect();
-    g.pressAcrossFirstCells();
-    g.form1.PlayerTick();
-    const QRect after = g.form1.Picture1.pixelRect();
-    g.paintPending();
-    const QRegion boxes = QRegion(before) + QRegion(after);
-    verdict.holds("player step: repaints its old and new box only",
-                  before != after && g.recorder.painted == boxes, Described(g.recorder.painted));
-
-    g.restart();
-    g.recorder.clear();
-    const QRect chaserBefore = g.form1.Picture5.pixelRect();
-    g.form1.ChaserTick();
-    const QRect chaserAfter = g.form1.Picture5.pixelRect();
-    g.paintPending();
-    const QRegion chaserBoxes =
-        chaserBefore == chaserAfter ? QRegion() : QRegion(chaserBefore) + QRegion(chaserAfter);
-    verdict.holds(chaserBefore == chaserAfter ? "chaser tick (no step yet): repaints nothing"
-                                              : "chaser step: repaints its old and new box only",
-                  g.recorder.painted == chaserBoxes, Described(g.recorder.painted));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -311,11 +247,10 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    Verdict verdict;
-    std::printf("repaints, platform offscreen\n");
-    CheckRepaints(verdict);
     if (smoke)
         return 0;
+
+    Verdict verdict;
 
     std::printf("tick cost (median) and paint after a step, platform offscreen\n");
     for (const char* tick : {"PlayerTick/NoKey", "PlayerTick/Step", "DotTick/NoDot", "DotTick/EatsDot",

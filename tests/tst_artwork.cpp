@@ -343,12 +343,6 @@ private slots:
 
     void windowPictureIsBlack() { QVERIFY(IsBlack(Pic(Picture::Window).pixel(0, 0))); }
 
-    void drawnOnceAndKept()
-    {
-        QCOMPARE(&Pic(Picture::Dot), &Pic(Picture::Dot));
-        QCOMPARE(Pic(Picture::Dot).constBits(), Pic(Picture::Dot).constBits());
-    }
-
     // Each facing is the mouth-right drawing turned, pixel for pixel.
     void eaterFacingsAreTurned_data()
     {

@@ -595,6 +595,21 @@ private slots:
         const double shared = double(sameDigitNeighbours) / (3 * Groups);
         QVERIFY2(shared > 0.08 && shared < 0.12, QByteArray::number(shared).constData());
     }
+
+    // A chaser tick re-seeds four times within the clock's resolution: on a
+    // clock that does not move on, each re-seed still starts a draw of its own.
+    void reseedsOnAStoppedClockDrawApart()
+    {
+        for (const int64_t reading : {int64_t(0), int64_t(1'767'139'200'000'000'000)}) {
+            forms::ClockRandomSource source{[reading] { return reading; }};
+            std::set<float> draws;
+            for (int i = 0; i < 4; ++i) {
+                source.reseedFromClock();
+                draws.insert(source.next());
+            }
+            QVERIFY2(draws.size() == 4, QByteArray::number(qlonglong(reading)).constData());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(ChaserTest)

@@ -1,4 +1,6 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
+#include "support/MessageBoxStandIn.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/WindowChecks.h"
 
@@ -61,7 +63,7 @@ class DotsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 
@@ -71,7 +73,6 @@ private slots:
         QCOMPARE(game.form1.Label2.caption(), QString());
         game.form1.DotTick();
         QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: 0"));
-        QCOMPARE(QStringLiteral("nombres de points: ").size(), 19);
     }
 
     void theDotTable()
@@ -112,13 +113,13 @@ private slots:
         QFETCH(Path, path);
         QFETCH(int, points);
         QFETCH(QStringList, hidden);
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         GameFixture game;
         Walk(game, path);
         QCOMPARE(game.form1.Points, int16_t(points));
         QCOMPARE(HiddenDots(game.form1), hidden);
         QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: %1").arg(points));
-        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(boxes.asked().isEmpty());
         QVERIFY(game.form1.Picture1.isVisible());
     }
 
@@ -149,25 +150,25 @@ private slots:
     {
         QFETCH(QPoint, player);
         QFETCH(QPoint, chaser);
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         GameFixture game;
         game.placePlayer(player.y(), player.x());
         game.placeChaser(chaser.y(), chaser.x());
         game.form1.DotTick();
-        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(boxes.asked().isEmpty());
         QVERIFY(game.form1.Picture1.isVisible());
     }
 
     void aSwapBetweenDotTicksGoesUnseen()
     {
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         GameFixture game;
         game.placeChaser(670, 50);
         game.form1.DotTick();
         game.placePlayer(670, 50);
         game.placeChaser(50, 50);
         game.form1.DotTick();
-        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(boxes.asked().isEmpty());
     }
 
     void capture_data()
@@ -187,31 +188,27 @@ private slots:
         QFETCH(QPoint, cell);
         QFETCH(int, points);
 
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         GameFixture game;
         game.form1.Show();
         Walk(game, before);
         game.placePlayer(cell.y(), cell.x());
         game.placeChaser(cell.y(), cell.x());
         bool eatersHiddenWhileOpen = false;
-        watcher.whileOpen = [&] {
+        boxes.whileOpen = [&] {
             eatersHiddenWhileOpen = !game.form1.Picture1.isVisible() &&
                                     !game.form1.Picture2.isVisible() &&
                                     !game.form1.Picture3.isVisible() &&
                                     !game.form1.Picture4.isVisible();
-            QTest::qWait(300); // ticks that fall due now are held
         };
         game.form1.DotTick();
 
-        QCOMPARE(watcher.seen().size(), 1);
-        const MessageBoxWatcher::Seen& box = watcher.seen().first();
-        const QString prompt = QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:");
-        QCOMPARE(prompt.size(), 46);
-        QCOMPARE(box.text, prompt + QString::number(points));
+        QCOMPARE(boxes.asked().size(), 1);
+        const MessageBoxStandIn::Asked& box = boxes.asked().first();
+        QCOMPARE(box.prompt,
+                 QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:%1").arg(points));
         QCOMPARE(box.title, QStringLiteral("Tu t'est fait manger ^^"));
-        QCOMPARE(box.title.size(), 23);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, forms::vbCritical);
         QVERIFY(eatersHiddenWhileOpen);
         QCOMPARE(game.form1.Label2.caption(), QStringLiteral("nombres de points: %1").arg(points));
 
@@ -220,11 +217,27 @@ private slots:
         QVERIFY(game.form1.Picture5.isVisible());
         QCOMPARE(game.form1.Picture5.left(), float(cell.x()));
         QCOMPARE(game.form1.Picture5.top(), float(cell.y()));
-        const int16_t top = game.module1.PosTop;
-        QTest::qWait(300);
+    }
+
+    void theGameOverBox()
+    {
+        // The real box, once: what it shows, and no second box from the dot
+        // timer (due every 50 ms) while it is open.
+        MessageBoxWatcher watcher;
+        GameFixture game;
+        game.form1.Show();
+        game.placeChaser(50, 50);
+        watcher.whileOpen = [&] { QTest::qWait(120); };
+        game.form1.DotTick();
+
         QCOMPARE(watcher.seen().size(), 1);
-        QCOMPARE(game.module1.PosTop, top);
-        QCOMPARE(game.form1.Picture5.left(), float(cell.x()));
+        const MessageBoxWatcher::Seen& box = watcher.seen().first();
+        QCOMPARE(box.text, QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:0"));
+        QCOMPARE(box.title, QStringLiteral("Tu t'est fait manger ^^"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!game.form1.isLoaded());
+        QVERIFY(forms::ProgramEnded());
     }
 
     void theTimersHoldDuringABoxAndGoOnAfter()
@@ -256,14 +269,14 @@ private slots:
 
     void closedWhileTheBoxIsOpen()
     {
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         GameFixture game;
         game.form1.Show();
         QPointer<QWidget> window = game.form1.widget();
         game.placeChaser(50, 50);
-        watcher.whileOpen = [&] { window->close(); };
+        boxes.whileOpen = [&] { window->close(); };
         game.form1.DotTick();
-        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(boxes.asked().size(), 1);
         QVERIFY(!game.form1.isLoaded());
         QCOMPARE(forms::LoadedWindows(), 0);
         DeleteRetired();

@@ -1,3 +1,4 @@
+#include "support/FormsLayerReset.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/WindowChecks.h"
 
@@ -65,6 +66,23 @@ private:
     Qt::WindowFlags flags_;
 };
 
+// A counting window whose second timer opens one message box.
+class BoxOpeningWindow : public CountingWindow
+{
+public:
+    BoxOpeningWindow()
+    {
+        DeclareTimer(15, [this] {
+            if (boxShown)
+                return;
+            boxShown = true;
+            forms::MsgBox(QStringLiteral("prompt"), forms::vbCritical, QStringLiteral("title"));
+        });
+    }
+
+    bool boxShown = false;
+};
+
 // Records what an element asks to repaint.
 class RecordingSink : public forms::RepaintSink
 {
@@ -80,11 +98,7 @@ class FormsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        forms::ResetProgramEnded();
-        forms::KeyRecord::instance().clear();
-    }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 
@@ -442,29 +456,22 @@ private slots:
 
     void aMessageBoxHoldsTheTimers()
     {
+        // The box opens from the window's second timer; the first counts on.
         MessageBoxWatcher watcher;
-        CountingWindow window;
+        BoxOpeningWindow window;
         int ticksWhileOpen = -1;
         watcher.whileOpen = [&] {
             const int before = window.ticks;
             QTest::qWait(80);
             ticksWhileOpen = window.ticks - before;
         };
-        bool boxShown = false;
-        window.onTick = [&] {
-            if (!boxShown) {
-                boxShown = true;
-                QCOMPARE(forms::MsgBox(QStringLiteral("prompt"), forms::vbCritical,
-                                       QStringLiteral("title")),
-                         forms::vbOK);
-            }
-        };
         window.Show();
-        QTRY_VERIFY(boxShown);
+        QTRY_VERIFY(window.boxShown);
         QTRY_COMPARE(watcher.seen().size(), 1);
         QCOMPARE(ticksWhileOpen, 0);
         const int after = window.ticks;
         QTRY_VERIFY2(window.ticks > after + 2, "the timers fire again after the box");
+        QCOMPARE(watcher.seen().size(), 1);
         window.Unload();
     }
 

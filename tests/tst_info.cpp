@@ -1,3 +1,4 @@
+#include "support/FormsLayerReset.h"
 #include "support/WindowChecks.h"
 
 #include "assets/Arrows.h"
@@ -72,7 +73,7 @@ std::pair<int, int> DarkColumns(const QImage& image, int row)
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Grey = qRgb(Background, Background, Background);
 
-// The hard arrow as described: rows and the columns they run through.
+// The hard-edged up arrow: its rows, and the columns each runs through.
 struct Span
 {
     int firstRow, lastRow, firstColumn, lastColumn;
@@ -162,7 +163,7 @@ class InfoTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 

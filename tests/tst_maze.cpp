@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <queue>
 #include <set>
 #include <utility>
@@ -132,32 +133,55 @@ private slots:
         }
     }
 
+    // Each row starts from a cell whose kind no cell next to the position
+    // has, so that a lookup that truncates or rounds the position to a row or
+    // column changes the kind.
     void offTheGridLeavesTheKind_data()
     {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("left");
-        QTest::newRow("one past a top") << 51 << 50;
-        QTest::newRow("one short of a left") << 50 << 669;
-        QTest::newRow("a column's left as a top") << 7490 << 50;
-        QTest::newRow("past the last column") << 50 << 12450;
-        QTest::newRow("above the grid") << -570 << 50;
-        QTest::newRow("left of the grid") << 50 << -570;
-        QTest::newRow("below the grid") << 7490 << 7490;
+        QTest::addColumn<int>("startTop");
+        QTest::addColumn<int>("startLeft");
+        QTest::newRow("one past a top") << 51 << 50 << 3150 << 4390;
+        QTest::newRow("one short of a top") << 669 << 50 << 3150 << 4390;
+        QTest::newRow("one past a left") << 50 << 51 << 3150 << 4390;
+        QTest::newRow("one short of a left") << 50 << 669 << 3150 << 4390;
+        QTest::newRow("between four cells") << 360 << 360 << 3150 << 4390;
+        QTest::newRow("one past a top by the dead end") << 4391 << 5010 << 50 << 50;
+        QTest::newRow("one short of the first top") << 49 << 50 << 3150 << 4390;
+        QTest::newRow("one short of the first left") << 50 << 49 << 3150 << 4390;
+        QTest::newRow("a column's left as a top") << 7490 << 50 << 3150 << 4390;
+        QTest::newRow("past the last column") << 50 << 12450 << 3150 << 4390;
+        QTest::newRow("above the grid") << -570 << 50 << 3150 << 4390;
+        QTest::newRow("left of the grid") << 50 << -570 << 3150 << 4390;
+        QTest::newRow("below the grid") << 7490 << 7490 << 6250 << 10590;
     }
 
     void offTheGridLeavesTheKind()
     {
         QFETCH(int, top);
         QFETCH(int, left);
+        QFETCH(int, startTop);
+        QFETCH(int, startLeft);
+        const int startKind = KindAt(startTop, startLeft);
+        // The rows and columns on either side of the position.
+        const auto near = [](int twips) {
+            const int below = int(std::floor(double(twips - maze::Origin) / maze::CellSize));
+            return std::set<int>{below, below + 1};
+        };
+        for (int row : near(top))
+            for (int column : near(left))
+                if (OnGrid(row, column))
+                    QVERIFY2(maze::Kinds[row][column] != startKind, "a neighbour has the start's kind");
+
         Module1 module1;
-        module1.PosTop = 50;
-        module1.PosLeft = 50;
+        module1.PosTop = int16_t(startTop);
+        module1.PosLeft = int16_t(startLeft);
         module1.ClassifyCell();
-        QCOMPARE(module1.CellKind, int16_t(6));
         module1.PosTop = int16_t(top);
         module1.PosLeft = int16_t(left);
         module1.ClassifyCell();
-        QCOMPARE(module1.CellKind, int16_t(6));
+        QCOMPARE(module1.CellKind, int16_t(startKind));
     }
 
     void everyGridPositionIsFound()
@@ -262,7 +286,7 @@ private slots:
 
     void theChaserReachesTheSameCells()
     {
-        // The chaser's open sides are the legend's, but for kind 0, which walls
+        // The chaser's open sides are the player's, but for kind 0, which walls
         // off only the right and the left.
         const auto open = [](int row, int column, direction::Code side) {
             const int kind = maze::Kinds[row][column];

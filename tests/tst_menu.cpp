@@ -1,5 +1,6 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/MessageBoxStandIn.h"
 #include "support/WindowChecks.h"
 
 #include "forms/KeyRecord.h"
@@ -67,7 +68,7 @@ class MenuTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 
@@ -308,7 +309,7 @@ private slots:
             game.open(Info::About);
         const int open = int(help) + int(about);
 
-        MessageBoxWatcher watcher;
+        MessageBoxStandIn boxes;
         if (gameEnd == QLatin1String("quitter")) {
             game.choose("quitter");
         } else if (gameEnd == QLatin1String("close box")) {
@@ -316,7 +317,7 @@ private slots:
         } else {
             game.placeChaser(game.module1.PosTop, game.module1.PosLeft);
             game.form1.DotTick();
-            QCOMPARE(watcher.seen().size(), 1);
+            QCOMPARE(boxes.asked().size(), 1);
         }
         QVERIFY(!game.form1.isLoaded());
         QCOMPARE(forms::LoadedWindows(), open);

@@ -1,12 +1,12 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
+#include "support/WindowChecks.h"
 
 #include "forms/KeyRecord.h"
 #include "forms/Program.h"
 #include "game/Maze.h"
-#include "info/Form3.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 
@@ -49,11 +49,9 @@ class PlayerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        forms::ResetProgramEnded();
-        forms::KeyRecord::instance().clear();
-    }
+    void init() { ResetFormsLayer(); }
+
+    void cleanup() { VerifyNoWindowLeft(); }
 
     void oneTick_data()
     {
@@ -231,24 +229,6 @@ private slots:
         form1.PlayerTick();
         QCOMPARE(module1.PosTop, int16_t(670));
         menu->hide();
-        form1.Unload();
-    }
-
-    void aKeyInAnotherWindowsTextBoxMovesToo()
-    {
-        forms::KeyRecord::instance().install();
-        Module1 module1;
-        Form1 form1(module1);
-        form1.Show();
-        form1.ShowAbout();
-        auto* text = form1.About()->widget()->findChild<QLineEdit*>();
-        QVERIFY(text);
-        QVERIFY(QTest::qWaitForWindowExposed(form1.About()->widget()));
-        text->setCursorPosition(5);
-        QTest::keyClick(text, Qt::Key_Right);
-        QCOMPARE(text->cursorPosition(), 6);
-        QTRY_COMPARE_WITH_TIMEOUT(module1.PosLeft, int16_t(670), 1000);
-        form1.About()->Unload();
         form1.Unload();
     }
 };

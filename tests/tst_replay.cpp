@@ -3,8 +3,9 @@
 // generator on a seeded clock. Every handler leaves the game consistent, and
 // a seed replays its game exactly.
 
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/MessageBoxStandIn.h"
 #include "support/SeededClock.h"
 #include "support/WindowChecks.h"
 
@@ -14,7 +15,10 @@
 #include "game/Form1Layout.h"
 #include "game/Maze.h"
 
+#include <QFile>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <random>
 
@@ -42,30 +46,34 @@ public:
                 if (!after(QStringLiteral("player tick"), [&] { game_.form1.PlayerTick(); }))
                     break;
             }
-            trace_ += QStringLiteral("%1:%2,%3/%4,%5 ")
-                          .arg(now)
-                          .arg(game_.module1.PosTop)
-                          .arg(game_.module1.PosLeft)
-                          .arg(game_.form1.Picture5.top())
-                          .arg(game_.form1.Picture5.left());
+            trace_.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                              .arg(now)
+                              .arg(game_.module1.PosTop)
+                              .arg(game_.module1.PosLeft)
+                              .arg(game_.form1.Picture5.top())
+                              .arg(game_.form1.Picture5.left())
+                              .arg(game_.form1.Points));
         }
         return fault_;
     }
 
-    const QString& trace() const { return trace_; }
+    // One line for every 50 ms played: the time in ms, the player's top and
+    // left, the chaser's top and left, the points.
+    const QStringList& trace() const { return trace_; }
     bool caught() const { return !game_.form1.isLoaded(); }
-    const MessageBoxWatcher& boxes() const { return watcher_; }
+    const MessageBoxStandIn& boxes() const { return boxes_; }
     int16_t points() const { return game_.form1.Points; }
 
 private:
     void pressSomeKeys()
     {
-        // Mostly one key, sometimes none or two, as a player would.
-        const int roll = std::uniform_int_distribution<int>(0, 9)(keys_);
+        // Mostly one key, sometimes none or two, as a player would: plain
+        // remainders of the engine's numbers, which the standard fixes, so
+        // that a recorded game plays the same with any standard library.
+        const int roll = int(keys_() % 10);
         const int count = roll < 2 ? 0 : roll < 9 ? 1 : 2;
         for (int i = 0; i < count; ++i)
-            forms::KeyRecord::instance().press(
-                ArrowKeys[std::uniform_int_distribution<int>(0, 3)(keys_)]);
+            forms::KeyRecord::instance().press(ArrowKeys[keys_() % 4]);
     }
 
     template <typename Handler>
@@ -98,13 +106,13 @@ private:
             return QStringLiteral("%1 dots gone but %2 points").arg(eaten).arg(form1.Points);
 
         if (!form1.isLoaded()) {
-            if (watcher_.seen().size() != 1)
-                return QStringLiteral("%1 game-over boxes").arg(watcher_.seen().size());
+            if (boxes_.asked().size() != 1)
+                return QStringLiteral("%1 game-over boxes").arg(boxes_.asked().size());
             if (form1.Picture5.top() != module1.PosTop || form1.Picture5.left() != module1.PosLeft)
                 return QStringLiteral("the game ended without a capture");
             return {};
         }
-        if (!watcher_.seen().isEmpty())
+        if (!boxes_.asked().isEmpty())
             return QStringLiteral("a box, yet the game goes on");
         const forms::PictureBox* shown = nullptr;
         for (const forms::PictureBox* eater :
@@ -116,12 +124,12 @@ private:
         return {};
     }
 
-    MessageBoxWatcher watcher_;
+    MessageBoxStandIn boxes_;
     forms::ClockRandomSource source_;
     forms::ScopedRandomSource useSource_{source_};
     GameFixture game_;
     std::mt19937_64 keys_;
-    QString trace_;
+    QStringList trace_;
     QString fault_;
 };
 
@@ -132,7 +140,7 @@ class ReplayTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
     void cleanup() { VerifyNoWindowLeft(); }
 
     void aSeedReplaysItsGame()
@@ -143,11 +151,47 @@ private slots:
             Replay replay(seed);
             const QString fault = replay.play(60'000);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
-            traces.append(replay.trace() + (replay.caught() ? "caught" : "free"));
+            traces.append(replay.trace().join(u'\n') + (replay.caught() ? "caught" : "free"));
             DeleteRetired();
         }
         QVERIFY(!traces.first().isEmpty());
         QCOMPARE(traces.last(), traces.first());
+    }
+
+    // A whole game as the rules play it, kept in tests/data: a change of a
+    // step, a draw or a point shows as the first line that differs. After a
+    // deliberate change of the rules, GOBLUX_RECORD=1 tst_replay
+    // theRecordedGame writes the file afresh; review its diff before it goes in.
+    void theRecordedGame()
+    {
+        constexpr quint64 Seed = 51; // caught after 18 s of play, with 11 points
+        Replay replay(Seed);
+        const QString fault = replay.play(20'000);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QStringList played = replay.trace();
+        played.append(replay.caught() ? QStringLiteral("caught") : QStringLiteral("free"));
+
+        QFile file(QStringLiteral(GOBLUX_RECORDED_GAME));
+        const QString header = QStringLiteral(
+            "# The game of seed %1, one line every 50 ms: time in ms, player top and left,\n"
+            "# chaser top and left (twips), points; then how it ended.\n").arg(Seed);
+        if (qEnvironmentVariableIsSet("GOBLUX_RECORD")) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+            file.write((header + played.join(u'\n') + u'\n').toUtf8());
+            QSKIP("recorded afresh");
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), GOBLUX_RECORDED_GAME);
+        QStringList recorded;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            if (!line.startsWith(u'#'))
+                recorded.append(line);
+        for (qsizetype i = 0; i < std::max(recorded.size(), played.size()); ++i) {
+            const QString expected = i < recorded.size() ? recorded[i] : QStringLiteral("(nothing)");
+            const QString seen = i < played.size() ? played[i] : QStringLiteral("(nothing)");
+            if (seen != expected)
+                QFAIL(qPrintable(QStringLiteral("line %1 of the recorded game: recorded \"%2\", played \"%3\"")
+                                     .arg(i + 1).arg(expected, seen)));
+        }
     }
 
     void everyHandlerLeavesTheGameConsistent()
@@ -161,7 +205,7 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
             if (replay.caught()) {
                 ++captures;
-                QCOMPARE(replay.boxes().seen().first().text,
+                QCOMPARE(replay.boxes().asked().first().prompt,
                          QStringLiteral("Niark Niark !!!!!! GAME OVER !!!!!!    points:%1")
                              .arg(replay.points()));
             }

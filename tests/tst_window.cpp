@@ -1,6 +1,10 @@
+#include "support/FormsLayerReset.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedRandom.h"
 #include "support/WindowChecks.h"
 
+#include "assets/Pictures.h"
+#include "forms/KeyRecord.h"
 #include "forms/Program.h"
 #include "forms/Surface.h"
 #include "forms/Twips.h"
@@ -8,6 +12,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QtTest>
 
@@ -49,6 +55,33 @@ private:
     const Form1& form1_;
 };
 
+// What a widget painted since it was last cleared.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    int paints = 0;
+    void clear()
+    {
+        painted = QRegion();
+        paints = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Paints what the last changes asked for, as the event loop would next,
+// without delivering any timer event.
+void PaintPending() { QCoreApplication::sendPostedEvents(); }
+
 } // namespace
 
 class WindowTest : public QObject
@@ -56,7 +89,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { forms::ResetProgramEnded(); }
+    void init() { ResetFormsLayer(); }
 
     void cleanup() { VerifyNoWindowLeft(); }
 
@@ -105,6 +138,28 @@ private slots:
             }
         }
         QCOMPARE(game.form1.Picture5.pixelRect().size(), QSize(39, 43));
+    }
+
+    void everyElementShowsItsStoredPicture()
+    {
+        // The pictures drawn once for the program, not copies, and each the
+        // one its stored element names: the four facings are alike in size.
+        GameFixture game;
+        const auto& elements = game.form1.elements();
+        QCOMPARE(elements.size(), form1::Elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const form1::StoredElement& stored = form1::Elements[i];
+            const forms::Element* element = elements[i].get();
+            QCOMPARE(element->name(), QLatin1String(stored.name.data(), qsizetype(stored.name.size())));
+            const QImage* shown = nullptr;
+            if (const auto* box = dynamic_cast<const forms::PictureBox*>(element))
+                shown = box->picture();
+            else if (const auto* image = dynamic_cast<const forms::Image*>(element))
+                shown = image->picture();
+            else
+                continue;
+            QVERIFY2(shown == &assets::GamePicture(stored.picture), qPrintable(element->name()));
+        }
     }
 
     void theWindow()
@@ -204,6 +259,43 @@ private slots:
         QVERIFY(IsYellow(PixelAt(field, 50 + 200, 50 + 307)));
         // Only the chaser's lower rim reaches below the eater's box.
         QVERIFY(!IsBlue(PixelAt(field, 50 + 300, 50 + 500)));
+        game.form1.Unload();
+    }
+
+    void aTickRepaintsOnlyWhatChanged()
+    {
+        GameFixture game;
+        game.form1.Show();
+        PaintRecorder recorder;
+        game.form1.surface()->installEventFilter(&recorder);
+        QTRY_VERIFY(recorder.paints > 0);
+        game.form1.DotTick();
+        PaintPending();
+
+        recorder.clear();
+        game.form1.DotTick(); // the same points text again
+        PaintPending();
+        QVERIFY2(recorder.painted.isEmpty(), "a dot tick without a change repaints nothing");
+
+        const QRect eaterBefore = game.form1.Picture1.pixelRect();
+        forms::KeyRecord::instance().press(forms::VK_RIGHT);
+        game.form1.PlayerTick();
+        const QRect eaterAfter = game.form1.Picture1.pixelRect();
+        QVERIFY(eaterAfter != eaterBefore);
+        PaintPending();
+        QCOMPARE(recorder.painted, QRegion(eaterBefore) + QRegion(eaterAfter));
+
+        game.placeChaser(3150, 4390); // where it starts, whatever a timer did meanwhile
+        PaintPending();
+        recorder.clear();
+        const QRect chaserBefore = game.form1.Picture5.pixelRect();
+        ScriptedRandom random{{ScriptedRandom::drawFor(0), ScriptedRandom::drawFor(9),
+                               ScriptedRandom::drawFor(0), ScriptedRandom::drawFor(0)}};
+        game.form1.ChaserTick(); // one step left
+        const QRect chaserAfter = game.form1.Picture5.pixelRect();
+        QVERIFY(chaserAfter != chaserBefore);
+        PaintPending();
+        QCOMPARE(recorder.painted, QRegion(chaserBefore) + QRegion(chaserAfter));
         game.form1.Unload();
     }
 

@@ -2,21 +2,42 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 
-MessageBoxWatcher::MessageBoxWatcher()
+MessageBoxWatcher::MessageBoxWatcher() { QApplication::instance()->installEventFilter(this); }
+
+MessageBoxWatcher::~MessageBoxWatcher() { QApplication::instance()->removeEventFilter(this); }
+
+bool MessageBoxWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
-    timer_.start();
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            // A fresh single-shot timer for every box: it fires inside the
+            // box's own exec(), even while whileOpen waits in another one.
+            QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
+                if (box)
+                    dismiss(box);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void MessageBoxWatcher::poll()
+void MessageBoxWatcher::dismiss(QMessageBox* box)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
     seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    if (whileOpen)
+    if (whileOpen && !inWhileOpen_) {
+        const QPointer<QMessageBox> guard(box);
+        inWhileOpen_ = true;
         whileOpen();
-    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        inWhileOpen_ = false;
+        if (!guard)
+            return;
+    }
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
 }

@@ -3,12 +3,13 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
-// Closes the modal message boxes that a test's code opens, from a timer while
-// their exec() runs, and keeps what each one showed.
+// Closes the modal message boxes that a test's code opens, once each has
+// shown, and keeps what each one showed. A box that opens while whileOpen runs
+// for another is kept and closed at once, so that a second box fails the
+// test's count instead of waiting for ever.
 class MessageBoxWatcher : public QObject
 {
 public:
@@ -21,14 +22,18 @@ public:
     };
 
     MessageBoxWatcher();
+    ~MessageBoxWatcher() override;
 
-    // Runs while a box is open, before it is dismissed.
+    // Runs while the first box of a nest is open, before it is dismissed.
     std::function<void()> whileOpen;
     const QList<Seen>& seen() const { return seen_; }
 
-private:
-    void poll();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer timer_;
+private:
+    void dismiss(QMessageBox* box);
+
     QList<Seen> seen_;
+    bool inWhileOpen_ = false;
 };
