@@ -238,6 +238,13 @@ X11Client::WindowId X11Client::activeWindow()
     return active.size() == 1 ? active.front() : 0;
 }
 
+X11Client::WindowId X11Client::inputFocus()
+{
+    auto reply =
+        Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : 0;
+}
+
 int X11Client::wmState(WindowId window)
 {
     const std::vector<uint32_t> state = cardinals(window, "WM_STATE");

@@ -65,6 +65,8 @@ public:
     // The window that the window manager says has the focus
     // (_NET_ACTIVE_WINDOW), or 0.
     WindowId activeWindow();
+    // The window that has the X server's keyboard focus, or 0.
+    WindowId inputFocus();
     // WM_STATE's state: 0 withdrawn, 1 normal, 3 iconic; -1 without one.
     static constexpr int NormalState = 1;
     static constexpr int IconicState = 3;

@@ -213,9 +213,10 @@ private slots:
 
     void gameWindowActiveAtStart()
     {
-        QVERIFY2(WaitFor([&] { return x11_.activeWindow() == gameWindow_; }, 3000),
-                 qPrintable(QStringLiteral("active window %1, not the game window %2")
+        QVERIFY2(WaitFor([&] { return isActive(gameWindow_); }, 3000),
+                 qPrintable(QStringLiteral("active window %1, keyboard focus on %2, not on the game window %3")
                                 .arg(x11_.activeWindow())
+                                .arg(x11_.inputFocus())
                                 .arg(gameWindow_)));
     }
 
@@ -280,7 +281,7 @@ private slots:
     {
         const X11Client::WindowId controls = openFromMenu(1, QStringLiteral("commandes"));
         QVERIFY(controls);
-        QVERIFY2(WaitFor([&] { return x11_.activeWindow() == controls; }, 3000),
+        QVERIFY2(WaitFor([&] { return isActive(controls); }, 3000),
                  "\"commandes\" is not the active window");
         const QPoint client = x11_.rootGeometry(controls).topLeft();
         const QRect first = forms::TwipsRect(990, 330, 585, 525).translated(client);
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(openFromMenu(1, QStringLiteral("commandes")), controls);
         QVERIFY(WaitFor([&] { return x11_.wmState(controls) == X11Client::NormalState; }, 3000));
         QVERIFY(!x11_.atomNames(controls, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
-        QVERIFY2(WaitFor([&] { return x11_.activeWindow() == controls; }, 3000),
+        QVERIFY2(WaitFor([&] { return isActive(controls); }, 3000),
                  "\"commandes\" came back but is not the active window");
         // In its place, once the window manager's animation is over.
         QVERIFY2(WaitFor([&] { return x11_.rootGeometry(controls) == place; }, 3000),
@@ -394,6 +395,13 @@ private:
         const QRect client = x11_.rootGeometry(gameWindow_);
         return QRect(client.left(), client.bottom() + 1 - PlayField::Height, PlayField::Width,
                      PlayField::Height);
+    }
+
+    // A window id of an ended game may come again, and the window manager
+    // may still name it active: the keyboard focus must be there too.
+    bool isActive(X11Client::WindowId window)
+    {
+        return x11_.activeWindow() == window && x11_.inputFocus() == window;
     }
 
     PlayField shot() { return PlayField(x11_.grab(playFieldOnScreen())); }

@@ -77,11 +77,11 @@ private slots:
         game.start(QStringLiteral(GOBLUX_EXECUTABLE), {});
         QVERIFY2(game.waitForFinished(5000), "the game runs on without a window");
 
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), line + u'\n');
         QCOMPARE(game.readAllStandardOutput(), QByteArray());
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 
