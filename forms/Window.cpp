@@ -101,7 +101,8 @@ void Window::Load()
     QRect frame(QPoint(), widget_->size().grownBy(margins));
     frame.moveCenter(screen.center());
     frame.moveTopLeft(QPoint(qMax(frame.left(), screen.left()), qMax(frame.top(), screen.top())));
-    widget_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), widget_->size()));
+    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+    widget_->setGeometry(QRect(client, widget_->size()));
     MarkSkipTaskBar(widget_);
     widget_->show();
     FocusFirstControl();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -48,6 +49,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+// Passes on what Qt said while it started.
+void PassOnHeldMessages()
+{
+    const auto text = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    for (const HeldMessage& message : std::exchange(held, {})) {
+        const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                         text(message.category));
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
 QString Platform()
 {
     // "name:option=value,...": only the name.
@@ -60,9 +72,10 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const cha
 {
     programName = program;
     const QString platform = Platform();
-    platformCause = platform.isEmpty()
-                        ? QStringLiteral("the window system cannot start")
-                        : QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM) cannot start").arg(platform);
+    platformCause =
+        platform.isEmpty()
+            ? QStringLiteral("the window system cannot start")
+            : QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM) cannot start").arg(platform);
 #ifdef GOBLUX_HAVE_XCB
     // Qt would say only that its platform plugin failed: name what is missing.
     if (platform == QLatin1String("xcb") ||
@@ -83,14 +96,7 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const cha
                        .arg(screen->depth())
                        .arg(LeastColourDepth));
     qInstallMessageHandler(previous);
-    for (const HeldMessage& message : std::exchange(held, {})) {
-        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(),
-                                         message.line,
-                                         message.function.isNull() ? nullptr : message.function.constData(),
-                                         message.category.isNull() ? nullptr : message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
-
+    PassOnHeldMessages();
     return application;
 }
 

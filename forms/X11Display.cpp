@@ -24,7 +24,7 @@ QString X11DisplayProblem()
     case XCB_CONN_CLOSED_INVALID_SCREEN:
         return QStringLiteral("display \"%1\" has no such screen").arg(name);
     default:
-        return QStringLiteral("nothing answers on DISPLAY \"%1\"").arg(name);
+        return QStringLiteral("cannot connect to DISPLAY \"%1\"").arg(name);
     }
 }
 

@@ -40,7 +40,7 @@ private slots:
                                        << prefix + "no display (DISPLAY is not set)";
         QTest::newRow("nothing answers")
             << QStringList{"DISPLAY=" + free}
-            << prefix + QStringLiteral("no display (nothing answers on DISPLAY \"%1\")").arg(free);
+            << prefix + QStringLiteral("no display (cannot connect to DISPLAY \"%1\")").arg(free);
         QTest::newRow("malformed DISPLAY")
             << QStringList{QStringLiteral("DISPLAY=no display here")}
             << prefix + "no display (DISPLAY \"no display here\" is not a display name)";
