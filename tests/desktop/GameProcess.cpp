@@ -5,14 +5,19 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-bool GameProcess::start(const QString& display, X11Client& x11)
+QProcessEnvironment GameProcess::EnvironmentFor(const QString& display)
 {
-    stop();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process_.setProcessEnvironment(environment);
+    return environment;
+}
+
+bool GameProcess::start(const QString& display, X11Client& x11)
+{
+    stop();
+    process_.setProcessEnvironment(EnvironmentFor(display));
     // The game dies with the test, whatever ends the test.
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start(QStringLiteral(GOBLUX_EXECUTABLE), {});

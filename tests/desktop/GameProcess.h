@@ -17,6 +17,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // What the game is started with: the display, through X11.
+    static QProcessEnvironment EnvironmentFor(const QString& display);
+
     // Starts the game and waits until its window is mapped; on failure,
     // error() says why.
     bool start(const QString& display, X11Client& x11);

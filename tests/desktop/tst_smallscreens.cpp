@@ -54,11 +54,7 @@ private slots:
         VirtualDisplay display(QSize(640, 480), 8);
         QVERIFY2(display.start(), qPrintable(display.failure()));
         QProcess game;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        game.setProcessEnvironment(environment);
+        game.setProcessEnvironment(GameProcess::EnvironmentFor(display.name()));
         game.start(QStringLiteral(GOBLUX_EXECUTABLE), {});
         QVERIFY2(game.waitForFinished(5000), "the game runs on an 8-bit screen");
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
