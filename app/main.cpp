@@ -4,8 +4,9 @@
 #include "assets/ApplicationId.h"
 #include "assets/ApplicationIcon.h"
 #include "forms/Program.h"
+#include "forms/WindowSystem.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +16,8 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Goblux"));
+    const auto application = forms::OpenWindowSystem(argc, argv, "goblux");
+    QCoreApplication::setApplicationName(QStringLiteral("Goblux"));
     QGuiApplication::setWindowIcon(assets::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(assets::ApplicationId));
 

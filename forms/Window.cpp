@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "DefaultFont.h"
+#include "FrameExtents.h"
 #include "MessageBox.h"
 #include "Program.h"
 #include "TaskBar.h"
@@ -14,6 +15,9 @@
 namespace forms {
 
 namespace {
+
+// How long a new window waits for the window manager to tell its frame.
+constexpr int FrameExtentsWaitMs = 100;
 
 // Turns the close box into an unload of the window.
 class CloseBox : public QObject
@@ -67,6 +71,10 @@ void Window::Show()
         Load();
         return;
     }
+    // Back from minimised, where a window manager offers that although the
+    // window asks for no minimise button.
+    if (widget_->isMinimized())
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
     widget_->raise();
     widget_->activateWindow();
@@ -84,19 +92,24 @@ void Window::Load()
     StartTimers();
     Loaded();
 
-    // Placed before it is first mapped, so that no window manager moves it.
-    // The frame is centred as far as the platform knows it by then (an X11
-    // window manager tells its decoration only once the window is mapped).
+    // Placed before it is first mapped, so that no window manager moves it,
+    // with the frame centred as the window manager tells it beforehand. A
+    // window larger than the screen keeps its title bar and menu in reach.
     widget_->adjustSize();
-    widget_->winId();
-    const QMargins margins = widget_->windowHandle()->frameMargins();
+    const QMargins margins = FrameExtentsBeforeMap(widget_, FrameExtentsWaitMs);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame(QPoint(), widget_->size().grownBy(margins));
     frame.moveCenter(screen.center());
-    widget_->move(frame.topLeft());
+    frame.moveTopLeft(QPoint(qMax(frame.left(), screen.left()), qMax(frame.top(), screen.top())));
+    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+    widget_->setGeometry(QRect(client, widget_->size()));
     MarkSkipTaskBar(widget_);
     widget_->show();
     FocusFirstControl();
+    // Qt sends the window manager's activation request once the window is
+    // mapped: the mark above keeps some window managers from giving the
+    // focus to a new window by themselves.
+    widget_->activateWindow();
 }
 
 void Window::Unload()

@@ -3,11 +3,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-bool UserInput::activate(X11Client::WindowId window)
-{
-    return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
-}
-
 bool UserInput::keys(const QStringList& names)
 {
     return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +

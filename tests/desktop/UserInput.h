@@ -1,7 +1,5 @@
 #pragma once
 
-#include "X11Client.h"
-
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -13,8 +11,6 @@ class UserInput
 public:
     explicit UserInput(QString display) : display_(std::move(display)) {}
 
-    // Gives the window the focus through the window manager, and waits for it.
-    bool activate(X11Client::WindowId window);
     // Presses and releases each key in turn (xdotool key names).
     bool keys(const QStringList& names);
     // A left click at a point of the screen.

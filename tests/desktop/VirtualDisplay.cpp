@@ -127,7 +127,8 @@ bool VirtualDisplay::startServer()
         return false;
     }
     const QString log = configHome_ + QStringLiteral("/Xvfb.log");
-    const QByteArray screen = QByteArray::number(Width) + 'x' + QByteArray::number(Height) + "x24";
+    const QByteArray screen = QByteArray::number(size_.width()) + 'x' +
+                              QByteArray::number(size_.height()) + 'x' + QByteArray::number(depth_);
     server_ = Spawn({"Xvfb", "-displayfd", QByteArray::number(DisplayNumberFd), "-screen", "0", screen,
                      "-nolisten", "tcp", "-noreset"},
                     log, pipeEnds[1]);

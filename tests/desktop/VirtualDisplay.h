@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <sys/types.h>
@@ -9,7 +10,13 @@
 class VirtualDisplay
 {
 public:
-    VirtualDisplay() = default;
+    static constexpr int Width = 1280;
+    static constexpr int Height = 1024;
+
+    explicit VirtualDisplay(QSize size = QSize(Width, Height), int depth = 24)
+        : size_(size), depth_(depth)
+    {
+    }
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -24,13 +31,12 @@ public:
     QString name() const { return name_; }
     QString failure() const { return failure_; }
 
-    static constexpr int Width = 1280;
-    static constexpr int Height = 1024;
-
 private:
     bool startServer();
     bool startWindowManager();
 
+    QSize size_;
+    int depth_;
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     QString name_;

@@ -232,15 +232,46 @@ QImage X11Client::grab(const QRect& rootRect)
     return view.copy();
 }
 
+X11Client::WindowId X11Client::activeWindow()
+{
+    const std::vector<uint32_t> active = cardinals(root_, "_NET_ACTIVE_WINDOW");
+    return active.size() == 1 ? active.front() : 0;
+}
+
+X11Client::WindowId X11Client::inputFocus()
+{
+    auto reply =
+        Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : 0;
+}
+
+int X11Client::wmState(WindowId window)
+{
+    const std::vector<uint32_t> state = cardinals(window, "WM_STATE");
+    return state.empty() ? -1 : int(state.front());
+}
+
+void X11Client::requestMinimise(WindowId window)
+{
+    sendToWindowManager(window, "WM_CHANGE_STATE", IconicState, 0);
+}
+
 void X11Client::requestClose(WindowId window)
+{
+    // From a pager or task bar: the user's own request.
+    sendToWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+}
+
+void X11Client::sendToWindowManager(WindowId window, const char* message, uint32_t first,
+                                    uint32_t second)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom("_NET_CLOSE_WINDOW");
-    event.data.data32[0] = XCB_CURRENT_TIME;
-    event.data.data32[1] = 2; // from a pager or task bar: the user's own request
+    event.type = atom(message);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
     xcb_send_event(connection_, 0, root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));

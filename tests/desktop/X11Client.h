@@ -62,11 +62,25 @@ public:
     // What the screen shows in a rectangle of root coordinates.
     QImage grab(const QRect& rootRect);
 
+    // The window that the window manager says has the focus
+    // (_NET_ACTIVE_WINDOW), or 0.
+    WindowId activeWindow();
+    // The window that has the X server's keyboard focus, or 0.
+    WindowId inputFocus();
+    // WM_STATE's state: 0 withdrawn, 1 normal, 3 iconic; -1 without one.
+    static constexpr int NormalState = 1;
+    static constexpr int IconicState = 3;
+    int wmState(WindowId window);
+
+    // Asks the window manager to minimise the window (WM_CHANGE_STATE), as
+    // a task bar does.
+    void requestMinimise(WindowId window);
     // Asks the window manager to close the window, as a task bar's close
     // command does; the window manager sends the window WM_DELETE_WINDOW.
     void requestClose(WindowId window);
 
 private:
+    void sendToWindowManager(WindowId window, const char* message, uint32_t first, uint32_t second);
     uint32_t atom(const char* name);
     QByteArray property(WindowId window, uint32_t property, uint32_t type, int* format = nullptr);
     std::vector<WindowId> children(WindowId window);

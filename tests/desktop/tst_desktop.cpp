@@ -2,22 +2,20 @@
 // as a user sees it: the window manager's view of its window, the screen's
 // pixels, real key presses and mouse clicks.
 
+#include "GameProcess.h"
 #include "PlayField.h"
 #include "UserInput.h"
 #include "VirtualDisplay.h"
+#include "WaitFor.h"
 #include "X11Client.h"
 
 #include "forms/Twips.h"
 #include "info/AuthorAddress.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -48,19 +46,6 @@ bool MotifOffers(const std::vector<uint32_t>& hints, uint32_t function)
         return true;
     const bool listedAreRemoved = hints[1] & MwmFuncAll;
     return listedAreRemoved != bool(hints[1] & function);
-}
-
-template <typename Condition>
-bool WaitFor(Condition condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qSleep(20);
-    }
-    return true;
 }
 
 // The columns of the points line that hold text, and those that differ
@@ -111,64 +96,66 @@ public:
     explicit DesktopTest(const QString& display) : display_(display), x11_(display), input_(display)
     {
     }
-    ~DesktopTest() override { endGame(); }
 
 private slots:
     void initTestCase() { QVERIFY2(x11_.isConnected(), "no connection to the virtual display"); }
 
     void init()
     {
-        // No cleanup() follows an init() that failed: end a game left by one.
-        endGame();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        game_.setProcessEnvironment(environment);
-        // The game dies with the test, whatever ends the test.
-        game_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        game_.start(QStringLiteral(GOBLUX_EXECUTABLE), {});
-        sinceStart_.start();
-        QVERIFY2(game_.waitForStarted(10000), qPrintable(game_.errorString()));
-
-        std::vector<X11Client::WindowId> windows;
-        const bool mapped = WaitFor(
-            [&] {
-                windows = x11_.viewableWindowsOf(game_.processId());
-                return !windows.empty() || game_.state() != QProcess::Running;
-            },
-            15000);
-        QVERIFY2(mapped && windows.size() == 1,
-                 qPrintable(QStringLiteral("no game window mapped: %1")
-                                .arg(QString::fromLocal8Bit(game_.readAllStandardError()))));
-        gameWindow_ = windows.front();
+        // As a user starts it: no window is activated, placed or clicked.
+        QVERIFY2(game_.start(display_, x11_), qPrintable(game_.error()));
+        gameWindow_ = game_.window();
     }
 
     void cleanup()
     {
-        endGame();
         if (QTest::currentTestFailed())
-            qInfo("game's output: %s", game_.readAllStandardError().constData());
+            qInfo("game's output: %s", game_.process().readAllStandardError().constData());
+        game_.stop();
         gameWindow_ = 0;
     }
 
-    void mappedCentred()
+    void frameCentred_data()
     {
-        const QRect client = x11_.rootGeometry(gameWindow_);
-        const QMargins decoration = x11_.frameExtents(gameWindow_);
+        QTest::addColumn<int>("itemsDown");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("game window") << 0 << QString();
+        QTest::newRow("commandes") << 1 << QStringLiteral("commandes");
+        QTest::newRow("A propos") << 2 << QStringLiteral("A propos");
+    }
+
+    void frameCentred()
+    {
+        QFETCH(int, itemsDown);
+        QFETCH(QString, caption);
+        X11Client::WindowId window = gameWindow_;
+        QRect firstSeen = game_.firstGeometry();
+        if (itemsDown) {
+            window = openFromMenu(itemsDown, caption);
+            QVERIFY(window);
+            firstSeen = x11_.rootGeometry(window);
+        }
+        const QMargins decoration = x11_.frameExtents(window);
+        QVERIFY2(!decoration.isNull(), "the window manager tells no frame");
+        // Let a window manager that would move it have done so.
+        QTest::qSleep(300);
+        const QRect client = x11_.rootGeometry(window);
+        QCOMPARE(client, firstSeen);
         const QRect frame = client.marginsAdded(decoration);
-        const QPoint offset = frame.center() - x11_.workArea().center();
-        // The frame's size is known only once the window is mapped: the
-        // window may be off centre by as much as its decoration.
-        QVERIFY2(qAbs(offset.x()) <= decoration.left() + decoration.right() + 1 &&
-                     qAbs(offset.y()) <= decoration.top() + decoration.bottom() + 1,
-                 qPrintable(QStringLiteral("frame at %1,%2 %3x%4, off centre by %5,%6")
+        const QRect area = x11_.workArea();
+        // Twice the centres, so that odd sizes compare exactly.
+        const QPoint offset = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+                              (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("frame at %1,%2 %3x%4 in %5x%6, off centre by %7,%8")
                                 .arg(frame.x())
                                 .arg(frame.y())
                                 .arg(frame.width())
                                 .arg(frame.height())
-                                .arg(offset.x())
-                                .arg(offset.y())));
+                                .arg(area.width())
+                                .arg(area.height())
+                                .arg(offset.x() / 2.0)
+                                .arg(offset.y() / 2.0)));
     }
 
     void fixedSizeWithoutMinimiseOrMaximise()
@@ -208,7 +195,7 @@ private slots:
                  "no eater in the top-left cell");
 
         const PlayField::Blob chaser = field.blue();
-        const qint64 sinceStart = sinceStart_.elapsed();
+        const qint64 sinceStart = game_.sinceStart();
         QVERIFY2(chaser.pixels >= ChaserBoxWidth * ChaserBoxHeight / 3, "no chaser on the field");
         QVERIFY2(chaser.bounds.width() <= ChaserBoxWidth + 1 &&
                      chaser.bounds.height() <= ChaserBoxHeight + 1,
@@ -224,6 +211,17 @@ private slots:
                                 .arg(sinceStart)));
     }
 
+    void gameWindowActiveAtStart()
+    {
+        QVERIFY2(WaitFor([&] { return isActive(gameWindow_); }, 3000),
+                 qPrintable(QStringLiteral("active window %1, keyboard focus on %2, not on the game window %3")
+                                .arg(x11_.activeWindow())
+                                .arg(x11_.inputFocus())
+                                .arg(gameWindow_)));
+    }
+
+    // Activates nothing anywhere before its first key: the key goes where
+    // the window manager put the focus.
     void arrowKeysMoveEaterAndDotRaisesPoints()
     {
         const QRect start = PlayField::Cell(0, 0);
@@ -243,7 +241,6 @@ private slots:
         QVERIFY2(before.yellowPixels(firstDot) > 0 && before.yellowPixels(firstDot) < EaterPixels,
                  "no dot right of the start");
 
-        QVERIFY2(input_.activate(gameWindow_), qPrintable(input_.error()));
         QVERIFY2(input_.keys({QStringLiteral("Right")}), qPrintable(input_.error()));
         QVERIFY2(WaitFor(
                      [&] {
@@ -280,6 +277,84 @@ private slots:
         QVERIFY2(shot().pointsLine() == eaten, "the points changed on the empty start cell");
     }
 
+    void controlsHelpTakesFocusOnFirstButton()
+    {
+        const X11Client::WindowId controls = openFromMenu(1, QStringLiteral("commandes"));
+        QVERIFY(controls);
+        QVERIFY2(WaitFor([&] { return isActive(controls); }, 3000),
+                 "\"commandes\" is not the active window");
+        const QPoint client = x11_.rootGeometry(controls).topLeft();
+        const QRect first = forms::TwipsRect(990, 330, 585, 525).translated(client);
+        const QRect second = forms::TwipsRect(420, 870, 585, 525).translated(client);
+        QImage firstBefore, secondBefore;
+        // Once painted, the screen stays as it is until a key.
+        QVERIFY(WaitFor(
+            [&] {
+                const QImage first1 = x11_.grab(first), second1 = x11_.grab(second);
+                QTest::qSleep(100);
+                firstBefore = x11_.grab(first);
+                secondBefore = x11_.grab(second);
+                return !firstBefore.isNull() && firstBefore == first1 && secondBefore == second1;
+            },
+            3000));
+
+        QVERIFY2(input_.keys({QStringLiteral("Tab")}), qPrintable(input_.error()));
+        // The focus rectangle leaves Command1 and shows on Command2.
+        QVERIFY2(WaitFor([&] { return x11_.grab(first) != firstBefore && x11_.grab(second) != secondBefore; },
+                         3000),
+                 qPrintable(QStringLiteral("after Tab, Command1 %1, Command2 %2")
+                                .arg(x11_.grab(first) != firstBefore ? "changed" : "as before")
+                                .arg(x11_.grab(second) != secondBefore ? "changed" : "as before")));
+    }
+
+    void aboutTakesTypingInAddressBox()
+    {
+        const X11Client::WindowId about = openFromMenu(2, QStringLiteral("A propos"));
+        QVERIFY(about);
+        const QRect box =
+            forms::TwipsRect(2010, 1530, 1725, 345).translated(x11_.rootGeometry(about).topLeft());
+        QImage before;
+        QVERIFY2(WaitFor([&] { return InkColumns(before = x11_.grab(box)).first >= 0; }, 3000),
+                 "no address in Text1");
+        // At once, as a user types: no click into the box.
+        QVERIFY2(input_.keys({QStringLiteral("W")}), qPrintable(input_.error()));
+        // The text moves right by a letter's width; a blinking caret alone
+        // changes a column or two.
+        Columns changed;
+        QVERIFY2(WaitFor(
+                     [&] {
+                         changed = ChangedColumns(before, x11_.grab(box));
+                         return changed.first >= 0 && changed.last - changed.first > 8;
+                     },
+                     3000),
+                 qPrintable(QStringLiteral("Text1 changed only at columns %1..%2")
+                                .arg(changed.first)
+                                .arg(changed.last)));
+    }
+
+    void minimisedControlsHelpComesBackFromMenu()
+    {
+        const X11Client::WindowId controls = openFromMenu(1, QStringLiteral("commandes"));
+        QVERIFY(controls);
+        const QRect place = x11_.rootGeometry(controls);
+        x11_.requestMinimise(controls);
+        QVERIFY2(WaitFor([&] { return x11_.wmState(controls) == X11Client::IconicState; }, 3000),
+                 "the window manager did not minimise \"commandes\"");
+        QVERIFY(!x11_.isViewable(controls));
+        // Minimised stays minimised until the menu asks again.
+        QTest::qSleep(300);
+        QCOMPARE(x11_.wmState(controls), X11Client::IconicState);
+
+        QCOMPARE(openFromMenu(1, QStringLiteral("commandes")), controls);
+        QVERIFY(WaitFor([&] { return x11_.wmState(controls) == X11Client::NormalState; }, 3000));
+        QVERIFY(!x11_.atomNames(controls, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+        QVERIFY2(WaitFor([&] { return isActive(controls); }, 3000),
+                 "\"commandes\" came back but is not the active window");
+        // In its place, once the window manager's animation is over.
+        QVERIFY2(WaitFor([&] { return x11_.rootGeometry(controls) == place; }, 3000),
+                 "\"commandes\" came back elsewhere");
+    }
+
     void infoWindowsOutliveGameWindow()
     {
         const X11Client::WindowId controls = openFromMenu(1, QStringLiteral("commandes"));
@@ -290,44 +365,43 @@ private slots:
         x11_.requestClose(gameWindow_);
         QVERIFY2(WaitFor([&] { return !x11_.isViewable(gameWindow_); }, 3000),
                  "the game window did not close");
-        QVERIFY2(!game_.waitForFinished(500), "the program ended with two windows open");
+        QVERIFY2(!game_.process().waitForFinished(500), "the program ended with two windows open");
         QVERIFY(x11_.isViewable(controls));
         QVERIFY(x11_.isViewable(about));
 
         x11_.requestClose(controls);
         QVERIFY2(WaitFor([&] { return !x11_.isViewable(controls); }, 3000),
                  "the controls-help window did not close");
-        QVERIFY2(!game_.waitForFinished(500), "the program ended with the about window open");
+        QVERIFY2(!game_.process().waitForFinished(500), "the program ended with the about window open");
         QVERIFY(x11_.isViewable(about));
 
         x11_.requestClose(about);
-        QVERIFY2(game_.waitForFinished(5000), "the program runs on without a window");
-        QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game_.exitCode(), 0);
+        QVERIFY2(game_.process().waitForFinished(5000), "the program runs on without a window");
+        QCOMPARE(game_.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game_.process().exitCode(), 0);
     }
 
     void closingOnlyWindowEndsProgram()
     {
         x11_.requestClose(gameWindow_);
-        QVERIFY2(game_.waitForFinished(5000), "the program runs on without a window");
-        QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game_.exitCode(), 0);
+        QVERIFY2(game_.process().waitForFinished(5000), "the program runs on without a window");
+        QCOMPARE(game_.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game_.process().exitCode(), 0);
     }
 
 private:
-    void endGame()
-    {
-        if (game_.state() != QProcess::NotRunning) {
-            game_.kill();
-            game_.waitForFinished(5000);
-        }
-    }
-
     QRect playFieldOnScreen()
     {
         const QRect client = x11_.rootGeometry(gameWindow_);
         return QRect(client.left(), client.bottom() + 1 - PlayField::Height, PlayField::Width,
                      PlayField::Height);
+    }
+
+    // A window id of an ended game may come again, and the window manager
+    // may still name it active: the keyboard focus must be there too.
+    bool isActive(X11Client::WindowId window)
+    {
+        return x11_.activeWindow() == window && x11_.inputFocus() == window;
     }
 
     PlayField shot() { return PlayField(x11_.grab(playFieldOnScreen())); }
@@ -338,8 +412,7 @@ private:
     {
         const QRect client = x11_.rootGeometry(gameWindow_);
         const int menuBarHeight = client.height() - PlayField::Height;
-        if (!input_.activate(gameWindow_) ||
-            !input_.click(client.topLeft() + QPoint(20, menuBarHeight / 2))) {
+        if (!input_.click(client.topLeft() + QPoint(20, menuBarHeight / 2))) {
             qWarning("%s", qPrintable(input_.error()));
             return 0;
         }
@@ -364,8 +437,7 @@ private:
     QString display_;
     X11Client x11_;
     UserInput input_;
-    QProcess game_;
-    QElapsedTimer sinceStart_;
+    GameProcess game_;
     X11Client::WindowId gameWindow_ = 0;
 };
 
