@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-// A display number with no server: neither a socket nor a lock.
+// A display number with no server: neither a socket nor a lock (and away
+// from the silent display below, whose TCP port xcb would fall back to).
 QString FreeDisplay()
 {
     for (int number = 4700;; ++number) {
@@ -22,13 +27,55 @@ QString FreeDisplay()
     }
 }
 
+// An X display on loopback TCP that takes connections but never answers:
+// the kernel completes them into the listen queue, and nothing reads.
+class SilentDisplay
+{
+public:
+    SilentDisplay()
+    {
+        for (int number = 5700; number < 5800 && display_.isEmpty(); ++number) {
+            const int listener = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(6000 + number));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                listen(listener, 4) == 0) {
+                listener_ = listener;
+                display_ = QStringLiteral("127.0.0.1:%1").arg(number);
+            } else {
+                close(listener);
+            }
+        }
+    }
+    ~SilentDisplay()
+    {
+        if (listener_ >= 0)
+            close(listener_);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    // Empty where no port was free.
+    QString display() const { return display_; }
+
+private:
+    int listener_ = -1;
+    QString display_;
+};
+
 } // namespace
 
 class NoDisplayTest : public QObject
 {
     Q_OBJECT
 
+    SilentDisplay silent_;
+
 private slots:
+    void initTestCase() { QVERIFY2(!silent_.display().isEmpty(), "no free loopback port for a silent display"); }
+
     void endsWithOneLine_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -41,6 +88,9 @@ private slots:
         QTest::newRow("nothing answers")
             << QStringList{"DISPLAY=" + free}
             << prefix + QStringLiteral("no display (cannot connect to DISPLAY \"%1\")").arg(free);
+        QTest::newRow("a display that never answers")
+            << QStringList{"DISPLAY=" + silent_.display()}
+            << prefix + QStringLiteral("no display (display \"%1\" does not answer)").arg(silent_.display());
         QTest::newRow("malformed DISPLAY")
             << QStringList{QStringLiteral("DISPLAY=no display here")}
             << prefix + "no display (DISPLAY \"no display here\" is not a display name)";
@@ -75,7 +125,7 @@ private slots:
             setrlimit(RLIMIT_CORE, &unlimited);
         });
         game.start(QStringLiteral(GOBLUX_EXECUTABLE), {});
-        QVERIFY2(game.waitForFinished(5000), "the game runs on without a window");
+        QVERIFY2(game.waitForFinished(15000), "the game runs on without a window");
 
         QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
