@@ -34,20 +34,19 @@ QImage Blank(int size)
 // grey.
 QPolygonF SoftUpArrowOutline()
 {
-    constexpr double middle = 19.05;
-    constexpr double tipHalf = 0.8; // the tip's two dark pixels in row 7
+    constexpr double middle = 19.05;   // the axis
+    constexpr double tipHalf = 0.8;    // the tip's two dark pixels in row 7
     constexpr double tipTop = 6.4;
-    constexpr double headBase = 17;  // the head is widest from row 17
-    constexpr double slopeFoot = 3;  // from the axis, where the sloping side meets row 17
-    constexpr double headHalf = 4.55; // columns 15 to 22
-    constexpr double shaftHalf = 2.2; // columns 17 to 20
+    constexpr double headBase = 17;    // the head is widest from row 17
+    constexpr double slopeFoot = 3;    // from the axis, where a sloping side meets row 17
+    constexpr double headHalf = 4.55;  // columns 15 to 22
+    constexpr double shaftHalf = 2.2;  // columns 17 to 20
     constexpr double shaftTop = 21;
     constexpr double shaftEnd = 32.25; // the last dark row is 31
 
-    const auto mirror = [&](double x) { return 2 * middle - x; };
     QPolygonF outline;
     outline << QPointF(middle - tipHalf, tipTop) << QPointF(middle + tipHalf, tipTop)
-            << QPointF(mirror(middle - slopeFoot), headBase) << QPointF(middle + headHalf, headBase)
+            << QPointF(middle + slopeFoot, headBase) << QPointF(middle + headHalf, headBase)
             << QPointF(middle + headHalf, shaftTop) << QPointF(middle + shaftHalf, shaftTop)
             << QPointF(middle + shaftHalf, shaftEnd) << QPointF(middle - shaftHalf, shaftEnd)
             << QPointF(middle - shaftHalf, shaftTop) << QPointF(middle - headHalf, shaftTop)
