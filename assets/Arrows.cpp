@@ -5,6 +5,7 @@
 #include <QPolygonF>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -22,44 +23,61 @@ QImage Blank(int size)
     return image;
 }
 
-// The soft arrow is an outline whose edges lie a little outside the pixels
-// that must come out dark, so that those are black or nearly so and their
-// neighbours take the lighter greys of the soft edge.
+// The soft arrow is an outline whose grey at each pixel is how much of a
+// square 1.5 pixels wide about the pixel's centre it covers: wider than the
+// pixel, so that the edge is soft over about two pixels and only the pixels
+// well inside come out black (94 of them; 74 pixels of edge). The outline's
+// axis lies a twentieth of a pixel right of the line between columns 18 and
+// 19, so the two sides fall differently on the pixels and take greys of their
+// own (42 of them), and a pixel that the outline barely touches is lifted a
+// shade above the background: a faint light rim that sets the arrow off the
+// grey.
 QPolygonF SoftUpArrowOutline()
 {
-    constexpr double soft = 0.4;
-    constexpr double middle = 19.0; // between columns 18 and 19
-    constexpr double tipHalf = 0.8; // the tip's two dark pixels in row 7
-    constexpr double tipTop = 7 - soft;
-    constexpr double headBase = 17; // the head is widest from row 17
-    constexpr double slopeFoot = 15.4;
-    constexpr double headHalf = 4 + soft;  // columns 15 to 22
-    constexpr double shaftHalf = 2 + soft; // columns 17 to 20
+    constexpr double middle = 19.05;   // the axis
+    constexpr double tipHalf = 0.8;    // the tip's two dark pixels in row 7
+    constexpr double tipTop = 6.4;
+    constexpr double headBase = 17;    // the head is widest from row 17
+    constexpr double slopeFoot = 3;    // from the axis, where a sloping side meets row 17
+    constexpr double headHalf = 4.55;  // columns 15 to 22
+    constexpr double shaftHalf = 2.2;  // columns 17 to 20
     constexpr double shaftTop = 21;
-    constexpr double shaftEnd = 32 + soft; // the last dark row is 31
+    constexpr double shaftEnd = 32.25; // the last dark row is 31
 
-    const auto mirror = [&](double x) { return 2 * middle - x; };
     QPolygonF outline;
     outline << QPointF(middle - tipHalf, tipTop) << QPointF(middle + tipHalf, tipTop)
-            << QPointF(mirror(slopeFoot), headBase) << QPointF(middle + headHalf, headBase)
+            << QPointF(middle + slopeFoot, headBase) << QPointF(middle + headHalf, headBase)
             << QPointF(middle + headHalf, shaftTop) << QPointF(middle + shaftHalf, shaftTop)
             << QPointF(middle + shaftHalf, shaftEnd) << QPointF(middle - shaftHalf, shaftEnd)
             << QPointF(middle - shaftHalf, shaftTop) << QPointF(middle - headHalf, shaftTop)
-            << QPointF(middle - headHalf, headBase) << QPointF(slopeFoot, headBase);
+            << QPointF(middle - headHalf, headBase) << QPointF(middle - slopeFoot, headBase);
     return outline;
+}
+
+// The grey of a pixel that the outline covers by `coverage`: black to the
+// background, lifted by the rim term where the coverage is small.
+int SoftEdgeGrey(double coverage)
+{
+    constexpr double Rim = 250;
+    return static_cast<int>(std::lround(ArrowBackgroundGrey * (1 - coverage) +
+                                        Rim * coverage * (1 - coverage)));
 }
 
 QImage SoftUpArrow()
 {
+    constexpr double Footprint = 1.5; // in pixels, the square each pixel sees
     const QPolygonF outline = SoftUpArrowOutline();
-    const auto inside = [&](double x, double y) {
-        return outline.containsPoint(QPointF(x, y), Qt::OddEvenFill);
-    };
     QImage image = Blank(40);
-    const QRect box = outline.boundingRect().toAlignedRect();
+    const QRect box = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            const int grey = Scaled(ArrowBackgroundGrey, 1.0 - PixelCoverage(x, y, inside));
+            // Spreads the pixel's samples over the footprint about its centre.
+            const auto seen = [&](double u, double v) {
+                const double cx = x + 0.5, cy = y + 0.5;
+                return outline.containsPoint(
+                    QPointF(cx + (u - cx) * Footprint, cy + (v - cy) * Footprint), Qt::OddEvenFill);
+            };
+            const int grey = SoftEdgeGrey(PixelCoverage(x, y, seen));
             image.setPixel(x, y, qRgb(grey, grey, grey));
         }
     }

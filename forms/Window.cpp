@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -84,6 +85,9 @@ void Window::Load()
 {
     widget_ = Build();
     widget_->setFont(DefaultFont());
+    // A drop-down is a window of its own, to which no font passes on.
+    for (QMenu* dropDown : widget_->findChildren<QMenu*>())
+        dropDown->setFont(DefaultFont());
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     closeBox_ = std::make_unique<CloseBox>([this] { Unload(); });
     widget_->installEventFilter(closeBox_.get());

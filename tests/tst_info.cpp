@@ -173,6 +173,7 @@ private slots:
     {
         const QImage& up = assets::Arrow(assets::ArrowPicture::Up);
         QCOMPARE(up.size(), QSize(40, 40));
+        int edgePixels = 0;
         std::set<int> edgeGreys;
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 40; ++x) {
@@ -181,12 +182,16 @@ private slots:
                 // Only the arrow and its soft edge leave the background.
                 if (x < 13 || x > 24 || y < 5 || y > 33)
                     QCOMPARE(pixel, Grey);
-                if (qRed(pixel) != 0 && qRed(pixel) != Background)
+                if (pixel != Black && pixel != Grey) {
+                    ++edgePixels;
                     edgeGreys.insert(qRed(pixel));
+                }
             }
         }
-        QVERIFY(CountOf(up, Black) > 60);
-        QVERIFY(edgeGreys.size() >= 8);
+        QCOMPARE(CountOf(up, Black), 94);
+        QCOMPARE(edgePixels, 74);
+        QCOMPARE(int(edgeGreys.size()), 42);
+        QVERIFY(*edgeGreys.rbegin() > Background); // a shade lighter than the grey
 
         QCOMPARE(DarkBounds(up), QRect(QPoint(15, 7), QPoint(22, 31)));
         QCOMPARE(DarkColumns(up, 7), std::pair(18, 19)); // the tip

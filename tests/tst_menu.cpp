@@ -3,6 +3,7 @@
 #include "support/MessageBoxStandIn.h"
 #include "support/WindowChecks.h"
 
+#include "forms/DefaultFont.h"
 #include "forms/KeyRecord.h"
 #include "forms/Program.h"
 #include "info/AuthorAddress.h"
@@ -14,10 +15,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -59,6 +64,32 @@ QWidget* FirstControl(Info info, QWidget* window)
 {
     const char* name = info == Info::ControlsHelp ? "Command1" : "Text1";
     return window->findChild<QWidget*>(QLatin1String(name));
+}
+
+// Columns of the picture that hold anything but its commonest colour, from the
+// first to the last.
+int InkWidth(const QImage& picture)
+{
+    std::map<QRgb, int> uses;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++uses[picture.pixel(x, y)];
+    const QRgb background =
+        std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 } // namespace
@@ -132,6 +163,34 @@ private slots:
         QCOMPARE(menu->activeAction(), game.form1.menuItem("quitter"));
         menu->hide();
         QCOMPARE(chosen.count(), 0);
+    }
+
+    void theDropDownIsInTheDefaultFont()
+    {
+        // The drop-down is a window of its own: it must not fall back on the
+        // platform's font while the menu bar and the windows use the default.
+        ShownGame game;
+        auto* menu = game.form1.widget()->findChild<QMenu*>(QStringLiteral("menu"));
+        menu->popup(game.form1.widget()->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->font(), forms::DefaultFont());
+
+        // "commandes" as wide there as in any window's text.
+        const QString caption = QStringLiteral("commandes");
+        QImage written(200, 40, QImage::Format_RGB32);
+        written.fill(Qt::white);
+        {
+            QPainter painter(&written);
+            painter.setFont(forms::DefaultFont());
+            painter.setPen(Qt::black);
+            painter.drawText(written.rect(), Qt::AlignCenter, caption);
+        }
+        // The item inside the one-pixel frame that the drop-down draws over it.
+        const QRect item =
+            menu->actionGeometry(game.form1.menuItem("commandes")).adjusted(1, 1, -1, -1);
+        const QImage shown = menu->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(InkWidth(shown), InkWidth(written));
+        menu->hide();
     }
 
     void liensInternetDoesNothing()
