@@ -45,7 +45,8 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t* connection, xcb_windo
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
         if (deadline.hasExpired())
             return std::nullopt;
-        QThread::msleep(2);
+        // The answer comes within a fraction of a millisecond of the request.
+        QThread::usleep(250);
     }
 }
 

@@ -8,6 +8,7 @@
 #endif
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ constexpr int LeastColourDepth = 15;
 
 const char* programName = "";
 QString platformCause;
+#ifdef GOBLUX_HAVE_XCB
+X11DisplayProbe* displayProbe = nullptr;
+#endif
 
 [[noreturn]] void CannotOpen(const QString& cause)
 {
@@ -28,6 +32,8 @@ QString platformCause;
     std::fflush(stderr);
     _exit(1);
 }
+
+QString NoDisplay(const QString& problem) { return QStringLiteral("no display (%1)").arg(problem); }
 
 // What Qt says while it starts is held back: on success it is passed on, on
 // failure only our own line is printed.
@@ -44,8 +50,16 @@ std::vector<HeldMessage> held;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+#ifdef GOBLUX_HAVE_XCB
+        if (displayProbe) {
+            const QString problem = displayProbe->problem();
+            if (!problem.isEmpty())
+                CannotOpen(NoDisplay(problem));
+        }
+#endif
         CannotOpen(platformCause);
+    }
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -77,12 +91,13 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const cha
             ? QStringLiteral("the window system cannot start")
             : QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM) cannot start").arg(platform);
 #ifdef GOBLUX_HAVE_XCB
-    // Qt would say only that its platform plugin failed: name what is missing.
+    // Qt would say only that its platform plugin failed: a probe of the
+    // display names what is missing. It stays until Qt has its connection.
+    std::optional<X11DisplayProbe> probe;
     if (platform == QLatin1String("xcb") ||
         (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
-        const QString problem = X11DisplayProblem();
-        if (!problem.isEmpty())
-            CannotOpen(QStringLiteral("no display (%1)").arg(problem));
+        probe.emplace([](const QString& problem) { CannotOpen(NoDisplay(problem)); });
+        displayProbe = &*probe;
     }
 #endif
 
@@ -96,6 +111,9 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const cha
                        .arg(screen->depth())
                        .arg(LeastColourDepth));
     qInstallMessageHandler(previous);
+#ifdef GOBLUX_HAVE_XCB
+    displayProbe = nullptr;
+#endif
     PassOnHeldMessages();
     return application;
 }
